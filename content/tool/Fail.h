@@ -1,0 +1,18 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace content {
+
+// Ends the tool with one line on stderr: a broken source stops the build.
+template <typename... Args>
+[[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args)
+{
+    fmt::print(stderr, "velmora-content: {}\n", fmt::format(format, std::forward<Args>(args)...));
+    std::_Exit(EXIT_FAILURE);
+}
+
+} // namespace content

@@ -1,0 +1,66 @@
+// The tool that the build runs to make the assets: one subcommand for each kind of job.
+
+#include "content/tool/Files.h"
+#include "content/tool/Flags.h"
+#include "content/tool/Sheet.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+// Only one subcommand runs, so they share their arguments.
+struct Arguments {
+    std::string source;
+    std::vector<std::string> sources;
+    std::string output;
+    std::string depfile;
+    std::string target;
+};
+
+// Tells the build which files `target` was made from, as a rule in Makefile syntax.
+void writeDepfile(const std::string& path, const std::string& target, const std::set<std::string>& sources)
+{
+    const auto escaped = [](const std::string& file) { return CLI::detail::find_and_replace(file, " ", "\\ "); };
+    std::string rule = escaped(target) + ":";
+    for (const std::string& source : sources)
+        rule += " " + escaped(source);
+    content::writeFile(path, rule + "\n");
+}
+
+void addPictureCommands(CLI::App& app, Arguments& args)
+{
+    CLI::App* sheet = app.add_subcommand("sheet", "Cut the pictures out of an SVG sheet");
+    sheet->add_option("sheet", args.source)->required();
+    sheet->add_option("images", args.output, "The folder to write to")->required();
+    sheet->add_option("--depfile", args.depfile, "Where to list the sheets that this one draws on")
+        ->needs(sheet->add_option("--target", args.target, "The target named in that list"));
+    sheet->callback([&args] {
+        const content::Sheet source(args.source);
+        if (!args.depfile.empty())
+            writeDepfile(args.depfile, args.target, source.sources());
+        source.savePictures(args.output);
+    });
+
+    CLI::App* names = app.add_subcommand("check-names", "Check that no picture is drawn twice");
+    names->add_option("sheets", args.sources);
+    names->callback([&args] { content::checkPictureNames(args.sources); });
+
+    CLI::App* flags = app.add_subcommand("flags", "Make the flags and the rows of the language picker");
+    flags->add_option("drawings", args.source, "A folder of 4:3 flags")->required();
+    flags->add_option("images", args.output, "The folder to write to")->required();
+    flags->callback([&args] { content::saveFlags(args.source, args.output); });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Makes Velmora's assets from their sources.");
+    app.require_subcommand(1);
+
+    Arguments args;
+    addPictureCommands(app, args);
+
+    CLI11_PARSE(app, argc, argv);
+    return 0;
+}
