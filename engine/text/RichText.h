@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/text/Label.h"
+
+namespace engine {
+
+// Pieces of text in their own colours and sizes that flow through a box from its top, anchored at its centre.
+class RichText : public Node {
+public:
+    static RichText* create(Size size, HorizontalAlign alignment);
+    bool init(Size size, HorizontalAlign alignment);
+
+    void addText(const std::string& text, const std::string& fontName, int fontSize, Rgba color);
+    void addLineBreak();
+
+    // All the pieces joined, with "\n" for each line break.
+    std::string text() const;
+};
+
+// Tells rich text which file a font's name stands for. Other names get the default font.
+void registerFont(const std::string& name, const std::string& file);
+
+} // namespace engine
