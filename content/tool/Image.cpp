@@ -44,6 +44,19 @@ bool Rect::contains(const Rect& other) const
     return x <= other.x && y <= other.y && other.x + other.width <= x + width && other.y + other.height <= y + height;
 }
 
+Rect Rect::grown(int margin) const
+{
+    return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};
+}
+
+Rect Rect::joined(const Rect& other) const
+{
+    const int left = std::min(x, other.x);
+    const int top = std::min(y, other.y);
+    return {left, top, std::max(x + width, other.x + other.width) - left,
+            std::max(y + height, other.y + other.height) - top};
+}
+
 Image::Image(int width, int height, Pixel fill) : m_Width(width), m_Height(height), m_Pixels(width * height, fill) {}
 
 Image Image::load(const std::string& path)

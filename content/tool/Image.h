@@ -19,6 +19,9 @@ struct Rect {
 
     bool overlaps(const Rect& other) const;
     bool contains(const Rect& other) const;
+    Rect grown(int margin) const;
+    // The smallest rectangle that holds both.
+    Rect joined(const Rect& other) const;
 };
 
 // A picture in memory, top row first, that reads and writes PNG and JPEG.

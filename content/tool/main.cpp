@@ -3,8 +3,13 @@
 #include "content/tool/Files.h"
 #include "content/tool/Flags.h"
 #include "content/tool/Sheet.h"
+#include "content/tool/stages/Episode.h"
+#include "content/tool/stages/Stage.h"
+#include "content/tool/stages/Tables.h"
 
 #include <CLI/CLI.hpp>
+
+#include <thread>
 
 namespace {
 
@@ -15,6 +20,8 @@ struct Arguments {
     std::string output;
     std::string depfile;
     std::string target;
+    int episode = 1;
+    unsigned threads = std::thread::hardware_concurrency();
 };
 
 // Tells the build which files `target` was made from, as a rule in Makefile syntax.
@@ -51,6 +58,27 @@ void addPictureCommands(CLI::App& app, Arguments& args)
     flags->callback([&args] { content::saveFlags(args.source, args.output); });
 }
 
+void addStageCommands(CLI::App& app, Arguments& args)
+{
+    CLI::App* tables = app.add_subcommand("stage-tables", "Define every stage and landmark stage");
+    tables->add_option("landmarks", args.source, "The names of the landmarks")->required();
+    tables->add_option("json", args.output, "The folder to write to")->required();
+    tables->callback([&args] { content::saveStageTables(args.source, args.output, args.threads); });
+
+    CLI::App* episode = app.add_subcommand("episode", "Write an episode's pictures and frame sheets to a folder");
+    episode->callback([&args] { content::saveEpisode(args.episode, args.output, args.threads); });
+
+    CLI::App* pack = app.add_subcommand("pack", "Write an episode's pictures and frame sheets as a zip");
+    pack->callback([&args] { content::savePack(args.episode, args.output, args.threads); });
+
+    for (CLI::App* command : {episode, pack}) {
+        command->add_option("episode", args.episode)->required()->check(CLI::Range(1, content::kEpisodeCount));
+        command->add_option("output", args.output)->required();
+    }
+    for (CLI::App* command : {tables, episode, pack})
+        command->add_option("--threads", args.threads, "How many to use; the result is the same");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -60,6 +88,7 @@ int main(int argc, char** argv)
 
     Arguments args;
     addPictureCommands(app, args);
+    addStageCommands(app, args);
 
     CLI11_PARSE(app, argc, argv);
     return 0;

@@ -1,0 +1,186 @@
+#include "content/tool/stages/Canvas.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/glm.hpp>
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+using glm::vec2;
+using glm::vec3;
+using glm::vec4;
+
+constexpr vec3 kLuma = {0.299f, 0.587f, 0.114f};
+constexpr vec2 kShadowOffset = {1.5f, 2.5f};
+constexpr int kShadowReach = 5;
+constexpr float kShadowStrength = 0.55f;
+constexpr float kGroundShadowStrength = 0.5f;
+
+// Interpolates between pixel centres; beyond the image its edge repeats.
+vec4 sample(const Image& image, vec2 point)
+{
+    const float x = std::clamp(point.x - 0.5f, 0.f, image.width() - 1.001f);
+    const float y = std::clamp(point.y - 0.5f, 0.f, image.height() - 1.001f);
+    const int column = static_cast<int>(x);
+    const int row = static_cast<int>(y);
+    const auto along = [&](int line) {
+        const Pixel first = image.at(column, line);
+        const Pixel second = image.at(column + 1, line);
+        return glm::mix(vec4(first.r, first.g, first.b, first.a), vec4(second.r, second.g, second.b, second.a),
+                        x - column);
+    };
+    return glm::mix(along(row), along(row + 1), y - row) * (1 / 255.f);
+}
+
+// Samples an image that is shown `reduction` times smaller, widely enough not to shimmer and no wider.
+vec4 sampleReduced(const Image& image, vec2 point, float reduction)
+{
+    const float spread = (reduction - 1) / 3;
+    if (spread < 0.1f)
+        return sample(image, point);
+    return (sample(image, point + vec2(spread, spread)) + sample(image, point + vec2(spread, -spread)) +
+            sample(image, point + vec2(-spread, spread)) + sample(image, point + vec2(-spread, -spread))) /
+           4.f;
+}
+
+// Turns colours about the grey axis.
+glm::mat3 hueRotation(float angle)
+{
+    return glm::rotate(glm::mat4(1), angle, vec3(1));
+}
+
+// From a figure's units to picture pixels about the prop's centre.
+glm::mat2 poseOf(const Prop& prop)
+{
+    const vec2 across = vec2(std::cos(prop.tilt), std::sin(prop.tilt)) * prop.size;
+    return {prop.mirrored ? -across : across, vec2(-across.y, across.x)};
+}
+
+struct Extent {
+    vec2 low;
+    vec2 high;
+};
+
+Extent extentOf(const Prop& prop)
+{
+    const glm::mat2 pose = poseOf(prop);
+    Extent extent = {prop.centre, prop.centre};
+    for (const vec2 edge : prop.figure->outline) {
+        const vec2 point = prop.centre + pose * edge;
+        extent = {glm::min(extent.low, point), glm::max(extent.high, point)};
+    }
+    return extent;
+}
+
+} // namespace
+
+void Canvas::forEachPoint(const Rect& area, const auto& shade)
+{
+    const int firstColumn = std::max(0, (area.x - m_Area.x) / m_Stride);
+    const int firstRow = std::max(0, (area.y - m_Area.y) / m_Stride);
+    const int endColumn = std::min(m_Columns, (area.x + area.width - m_Area.x) / m_Stride);
+    const int endRow = std::min(m_Rows, (area.y + area.height - m_Area.y) / m_Stride);
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            const vec2 point = vec2(m_Area.x, m_Area.y) + (vec2(column, row) + 0.5f) * static_cast<float>(m_Stride);
+            shade(point, m_Colours[row * m_Columns + column]);
+        }
+    }
+}
+
+Canvas::Canvas(const Backdrop& backdrop, const Rect& area, int stride)
+    : m_Area(area), m_Stride(stride), m_Columns(area.width / stride), m_Rows(area.height / stride),
+      m_Colours(m_Columns * m_Rows)
+{
+    const float reduction = stride == 1 ? backdrop.reduction : 1;
+    forEachPoint(area, [&](vec2 point, vec3& colour) {
+        const vec3 photo = sampleReduced(*backdrop.photo, backdrop.toPhoto(point), reduction);
+        colour = photo * backdrop.exposure / (1.f + photo * (backdrop.exposure - 1.f));
+    });
+}
+
+Rect Canvas::reachOf(const Prop& prop)
+{
+    const Extent extent = extentOf(prop);
+    const glm::ivec2 corner = glm::floor(extent.low + kShadowOffset);
+    const glm::ivec2 size = glm::ceil(extent.high - extent.low);
+    return Rect{corner.x, corner.y, size.x, size.y}.grown(kShadowReach);
+}
+
+float Canvas::materialDistance(vec3 first, vec3 second)
+{
+    const vec3 change = first - second;
+    return glm::length(change - 0.7f * glm::dot(change, kLuma));
+}
+
+void Canvas::paint(const Prop& prop)
+{
+    const Figure& figure = *prop.figure;
+    const glm::mat2 toFigure = glm::inverse(poseOf(prop)) * figure.pixelsPerUnit;
+    const glm::mat3 hue = hueRotation(prop.hueTurn);
+    const float reduction = m_Stride == 1 ? figure.pixelsPerUnit / prop.size : 1;
+
+    const Extent extent = extentOf(prop);
+    const vec2 footRadius = {(extent.high.x - extent.low.x) / 2 + 2, 9};
+    const vec2 foot = {(extent.low.x + extent.high.x) / 2 + kShadowOffset.x, extent.high.y - 3};
+
+    forEachPoint(reachOf(prop), [&](vec2 point, vec3& colour) {
+        if (prop.standing)
+            colour *= 1 - kGroundShadowStrength * (1 - glm::smoothstep(0.3f, 1.f, length((point - foot) / footRadius)));
+
+        const vec2 offset = point - prop.centre;
+        const float shadow = sample(figure.shadow, figure.centre + toFigure * (offset - kShadowOffset)).a;
+        if (shadow == 0)
+            return;
+        const vec4 ink = sampleReduced(figure.colours, figure.centre + toFigure * offset, reduction);
+        colour = colour * (1 - kShadowStrength * shadow) * (1 - ink.a) + glm::clamp(hue * vec3(ink), 0.f, ink.a);
+    });
+}
+
+void Canvas::paint(const Tint& tint)
+{
+    const glm::mat3 hue = hueRotation(tint.hueTurn);
+    const vec2 corner(tint.area.x, tint.area.y);
+    const float maskScale = static_cast<float>(tint.mask.width()) / tint.area.width;
+    forEachPoint(tint.area, [&](vec2 point, vec3& colour) {
+        const float unlike = glm::smoothstep(1.f, 1.7f, materialDistance(colour, tint.colour) / tint.tolerance);
+        const float inside = sample(tint.mask, (point - corner) * maskScale).a;
+        colour = glm::mix(colour, glm::clamp(hue * colour, 0.f, 1.f), inside * (1 - unlike));
+    });
+}
+
+void Canvas::paint(const Difference& difference, Side side)
+{
+    if (side == Side::Right && difference.tint)
+        paint(*difference.tint);
+    if (const std::optional<Prop>& prop = side == Side::Left ? difference.left : difference.right)
+        paint(*prop);
+}
+
+int Canvas::visibleChange(const Canvas& other) const
+{
+    // The eye is keenest on green and dullest on blue.
+    constexpr vec3 kSensitivity = {0.55f, 0.72f, 0.42f};
+    constexpr float kPlain = 0.2f;
+
+    int points = 0;
+    for (std::size_t i = 0; i < m_Colours.size(); ++i)
+        points += glm::length((m_Colours[i] - other.m_Colours[i]) * kSensitivity) > kPlain;
+    return points * m_Stride * m_Stride;
+}
+
+Image Canvas::image() const
+{
+    Image image(m_Columns, m_Rows);
+    for (int row = 0; row < m_Rows; ++row) {
+        for (int column = 0; column < m_Columns; ++column) {
+            const glm::vec<3, std::uint8_t> level(at(column, row) * 255.f + 0.5f);
+            image.at(column, row) = {level.r, level.g, level.b, 255};
+        }
+    }
+    return image;
+}
+
+} // namespace content

@@ -1,0 +1,303 @@
+#include "content/tool/stages/Composer.h"
+
+#include "content/tool/Fail.h"
+#include "content/tool/stages/Canvas.h"
+#include "content/tool/stages/Jpeg.h"
+#include "content/tool/stages/Pieces.h"
+
+#include <glm/glm.hpp>
+
+#include <algorithm>
+
+namespace content {
+namespace {
+
+using glm::vec2;
+
+// Any change here, or in the order in which the dice are thrown, makes different stages of all of them.
+constexpr std::uint32_t kSeed = 20'240'611;
+
+constexpr int kSketchStride = 3;
+// A frame is the tap area too, so a small difference gets a larger one than it needs.
+constexpr int kSmallestFrame = 56;
+// The border drawn round the picture hides its outermost pixels.
+constexpr Rect kUsableArea = {8, 8, 488, 488};
+
+// Photos are dealt from shuffled decks, so that each has its turn before any comes again.
+const Photo& dealPhoto(const Stage& stage, int step)
+{
+    std::vector<const Photo*> deck;
+    for (const Photo& photo : allPhotos()) {
+        if (!stage.isLandmark || std::ranges::count(photo.themes, &sightseeingTheme()))
+            deck.push_back(&photo);
+    }
+    const int stagesPerDeck = std::ssize(deck) / stage.stepCount();
+    Dice(kSeed - (stage.number - 1) / stagesPerDeck).shuffle(deck);
+    return *deck[(stage.number - 1) % stagesPerDeck * stage.stepCount() + step - 1];
+}
+
+// Frames follow the JPEG's blocks, so that one holds all the compression noise of what it covers.
+Rect frameAround(const Rect& area)
+{
+    const auto span = [](int start, int length) {
+        const int blocks = (std::max(length, kSmallestFrame) + jpeg::kBlockSide - 1) / jpeg::kBlockSide;
+        const int centred = start + (length - blocks * jpeg::kBlockSide) / 2;
+        const int first = std::min(start, centred + jpeg::kBlockSide / 2) / jpeg::kBlockSide * jpeg::kBlockSide;
+        const int needed = (start + length - first + jpeg::kBlockSide - 1) / jpeg::kBlockSide;
+        return std::pair(first, std::max(blocks, needed) * jpeg::kBlockSide);
+    };
+    const auto [x, width] = span(area.x, area.width);
+    const auto [y, height] = span(area.y, area.height);
+    return {x, y, width, height};
+}
+
+float distanceTo(const Rect& area, vec2 point)
+{
+    const vec2 corner(area.x, area.y);
+    return glm::distance(point, glm::clamp(point, corner, corner + vec2(area.width, area.height)));
+}
+
+} // namespace
+
+Scene Composer::compose(const Library& library, const Stage& stage, int step)
+{
+    constexpr int kAttempts = 100;
+    Composer composer(library, stage, step);
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        composer.m_Scene = {};
+        composer.m_Taken.clear();
+        composer.chooseBackdrop();
+        composer.tintPiece();
+        composer.placeProps();
+        composer.editProps();
+        if (std::ssize(composer.m_Scene.differences) == stage.candidateCount())
+            return composer.m_Scene;
+    }
+    fail("{} has no room for the differences of {}", composer.m_Photo.file, stage.pictureFile(step));
+}
+
+Composer::Composer(const Library& library, const Stage& stage, int step)
+    : m_Library(library), m_Stage(stage), m_Photo(dealPhoto(stage, step)),
+      m_Dice(kSeed + stage.number * 10 + (stage.isLandmark ? 0 : step)),
+      m_Theme(stage.isLandmark ? sightseeingTheme() : *m_Dice.pick(m_Photo.themes))
+{
+}
+
+float Composer::graded(float early, float late) const
+{
+    // The first cities bring the largest steps. Landmark stages run against the clock and stay plainer.
+    return glm::mix(early, late, std::sqrt(m_Stage.progress()) * (m_Stage.isLandmark ? 0.7f : 1));
+}
+
+void Composer::chooseBackdrop()
+{
+    Backdrop& backdrop = m_Scene.backdrop;
+    backdrop.photo = &m_Library.pixelsOf(m_Photo);
+    const vec2 size(backdrop.photo->width(), backdrop.photo->height());
+    const float side = std::min(size.x, size.y) * m_Dice.between(m_Photo.closestCrop, 1);
+    backdrop.reduction = side / kPictureSide;
+
+    const vec2 drift = {m_Dice.between(-0.3f, 0.3f), m_Dice.between(-0.18f, 0.18f)};
+    backdrop.centre = glm::clamp(m_Photo.subject * size + drift * side, vec2(side / 2), size - side / 2);
+    backdrop.mirrored = m_Dice.chance(0.5f);
+
+    const float warmth = m_Dice.between(-0.1f, 0.14f);
+    backdrop.exposure = m_Photo.exposure * m_Dice.between(1, 1.2f) * glm::vec3(1 + warmth, 1, 1 - warmth);
+}
+
+void Composer::tintPiece()
+{
+    std::optional<Tint> piece = findDistinctPiece(m_Scene.backdrop, m_Dice);
+    if (!piece)
+        return;
+    piece->hueTurn = chooseHueTurn();
+    if (offer({.tint = piece}, 0))
+        m_Taken.push_back(piece->area);
+}
+
+void Composer::placeProps()
+{
+    constexpr int kAttempts = 90;
+    const int wanted = static_cast<int>(graded(13, 22)) + (m_Stage.isLandmark ? 2 : 0);
+    for (int attempt = 0; attempt < kAttempts && std::ssize(m_Scene.props) < wanted; ++attempt) {
+        const std::optional<Prop> prop = propAt(roomyPoint());
+        if (!prop)
+            continue;
+        const Rect reach = Canvas::reachOf(*prop);
+        const bool fits = kUsableArea.contains(reach) &&
+                          std::ranges::none_of(m_Taken, [&](const Rect& taken) { return taken.overlaps(reach); });
+        if (fits && presenceOf(*prop) > 0.24f * prop->size * prop->size) {
+            m_Scene.props.push_back(*prop);
+            m_Taken.push_back(reach);
+        }
+    }
+}
+
+void Composer::editProps()
+{
+    // Each kind has its turn; the second round goes to plain edits early on, and to sly ones later.
+    std::vector<Edit> edits = {Edit::Remove, Edit::Add, Edit::Replace, Edit::Recolour, Edit::Mirror, Edit::Resize};
+    for (const auto& [plain, sly] : {std::pair(Edit::Remove, Edit::Mirror), std::pair(Edit::Add, Edit::Resize),
+                                     std::pair(Edit::Recolour, Edit::Recolour)})
+        edits.push_back(m_Dice.chance(graded(0, 0.9f)) ? sly : plain);
+    m_Dice.shuffle(edits);
+
+    std::vector<Prop>& props = m_Scene.props;
+    m_Dice.shuffle(props);
+    for (std::size_t turn = 0; turn < 2 * edits.size(); ++turn) {
+        const Edit edit = edits[turn % edits.size()];
+        for (auto prop = props.begin(); prop != props.end(); ++prop) {
+            if (std::ssize(m_Scene.differences) == m_Stage.candidateCount())
+                return;
+            // Turning a round or grey thing changes some pixels too, but nobody would see it.
+            const float leastChange = prop->size * prop->size * (edit == Edit::Mirror ? 0.36f : 0.22f);
+            if (offer(edited(*prop, edit), static_cast<int>(leastChange))) {
+                props.erase(prop);
+                break;
+            }
+        }
+    }
+}
+
+Habitat Composer::habitatAt(vec2 point) const
+{
+    const Backdrop& backdrop = m_Scene.backdrop;
+    return m_Photo.habitatAt(backdrop.toPhoto(point) / vec2(backdrop.photo->width(), backdrop.photo->height()));
+}
+
+// The emptiest of a few random points, which spreads the props evenly but not in rows.
+vec2 Composer::roomyPoint()
+{
+    constexpr int kTries = 5;
+    constexpr float kInset = 42;
+    vec2 best{};
+    float mostRoom = -1;
+    for (int i = 0; i < kTries; ++i) {
+        const vec2 point = {m_Dice.between(kInset, kPictureSide - kInset),
+                            m_Dice.between(kInset, kPictureSide - kInset)};
+        float room = kPictureSide;
+        for (const Rect& taken : m_Taken)
+            room = std::min(room, distanceTo(taken, point));
+        if (room > mostRoom) {
+            best = point;
+            mostRoom = room;
+        }
+    }
+    return best;
+}
+
+// One of the theme's figures that the picture does not show yet, if there is one.
+const Figure* Composer::chooseFigure(Habitat habitat)
+{
+    std::u32string characters;
+    if (habitat == Habitat::Air || habitat == Habitat::Anywhere)
+        characters += m_Theme.air;
+    if (habitat == Habitat::Ground || habitat == Habitat::Anywhere)
+        characters += m_Theme.ground;
+    if (habitat == Habitat::Water)
+        characters += m_Theme.water;
+
+    m_Dice.shuffle(characters);
+    for (const char32_t character : characters) {
+        const Figure* figure = &m_Library.figure(character);
+        const auto shows = [figure](const std::optional<Prop>& prop) { return prop && prop->figure == figure; };
+        const auto edits = [&](const Difference& each) { return shows(each.left) || shows(each.right); };
+        if (std::ranges::none_of(m_Scene.props, shows) && std::ranges::none_of(m_Scene.differences, edits))
+            return figure;
+    }
+    return nullptr;
+}
+
+std::optional<Prop> Composer::propAt(vec2 point)
+{
+    const Habitat habitat = habitatAt(point);
+    Prop prop = {.figure = chooseFigure(habitat), .centre = point};
+    if (!prop.figure)
+        return {};
+
+    prop.standing = habitat == Habitat::Ground || habitat == Habitat::Water;
+    prop.size = graded(70, 53) * m_Dice.between(0.82f, 1.18f);
+    prop.tilt = m_Dice.between(-1, 1) * (prop.standing ? 0.07f : habitat == Habitat::Air ? 0.22f : 0.45f);
+    prop.mirrored = m_Dice.chance(0.5f);
+    if (prop.standing) {
+        // The point is where it stands, and what stands lower is nearer.
+        prop.size *= glm::mix(0.7f, 1.2f, point.y / kPictureSide);
+        prop.centre.y -= 0.2f * prop.size;
+    }
+    return habitatAt(prop.centre) == Habitat::None ? std::nullopt : std::optional(prop);
+}
+
+float Composer::chooseHueTurn()
+{
+    const float degrees = graded(130, 75) + m_Dice.between(0, 45);
+    return glm::radians(degrees) * m_Dice.sign();
+}
+
+Difference Composer::edited(const Prop& prop, Edit edit)
+{
+    Difference difference = {.left = prop, .right = prop};
+    Prop& changed = *difference.right;
+    switch (edit) {
+    case Edit::Remove:
+        return {.left = prop};
+    case Edit::Add:
+        return {.right = prop};
+    case Edit::Replace:
+        if (const Figure* other = chooseFigure(habitatAt(prop.centre + vec2(0, prop.standing ? 0.2f * prop.size : 0))))
+            changed.figure = other;
+        break;
+    case Edit::Recolour:
+        changed.hueTurn = chooseHueTurn();
+        break;
+    case Edit::Mirror:
+        changed.mirrored = !prop.mirrored;
+        break;
+    case Edit::Resize:
+        changed.size *= graded(0.56f, 0.7f);
+        if (prop.standing)
+            changed.centre.y += 0.4f * (prop.size - changed.size);
+        break;
+    }
+    // Otherwise the odd one out would always be on the right.
+    if (m_Dice.chance(0.4f))
+        std::swap(difference.left, difference.right);
+    return difference;
+}
+
+int Composer::presenceOf(const Prop& prop) const
+{
+    const Canvas bare(m_Scene.backdrop, Canvas::reachOf(prop), kSketchStride);
+    Canvas painted = bare;
+    painted.paint(prop);
+    return painted.visibleChange(bare);
+}
+
+bool Composer::offer(Difference difference, int leastChange)
+{
+    const auto reachOf = [](const std::optional<Prop>& prop, const std::optional<Prop>& otherwise) {
+        return Canvas::reachOf(prop ? *prop : *otherwise);
+    };
+    const Rect reach =
+        difference.tint ? difference.tint->area
+                        : reachOf(difference.left, difference.right).joined(reachOf(difference.right, difference.left));
+    difference.frame = frameAround(reach);
+
+    const auto crowds = [&](const Difference& other) { return other.frame.grown(1).overlaps(difference.frame); };
+    if (!kUsableArea.contains(difference.frame) || std::ranges::any_of(m_Scene.differences, crowds))
+        return false;
+    // A changed prop may not grow into its neighbours; the one place that it overlaps is its own.
+    if (std::ranges::count_if(m_Taken, [&](const Rect& taken) { return taken.overlaps(reach.grown(-4)); }) > 1)
+        return false;
+
+    Canvas left(m_Scene.backdrop, reach, kSketchStride);
+    Canvas right = left;
+    left.paint(difference, Side::Left);
+    right.paint(difference, Side::Right);
+    if (left.visibleChange(right) < std::max(leastChange, static_cast<int>(graded(800, 520))))
+        return false;
+
+    m_Scene.differences.push_back(std::move(difference));
+    return true;
+}
+
+} // namespace content

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/tool/stages/Dice.h"
+#include "content/tool/stages/Library.h"
+#include "content/tool/stages/Scene.h"
+#include "content/tool/stages/Stage.h"
+
+namespace content {
+
+// Plans the picture of one step from nothing but its number, so that tables and packs made apart agree.
+class Composer {
+public:
+    static Scene compose(const Library& library, const Stage& stage, int step);
+
+private:
+    enum class Edit { Remove, Add, Replace, Recolour, Mirror, Resize };
+
+    Composer(const Library& library, const Stage& stage, int step);
+
+    // A value that moves from `early` to `late` in the course of the journey.
+    float graded(float early, float late) const;
+
+    void chooseBackdrop();
+    void tintPiece();
+    void placeProps();
+    void editProps();
+
+    Habitat habitatAt(glm::vec2 point) const;
+    glm::vec2 roomyPoint();
+    const Figure* chooseFigure(Habitat habitat);
+    std::optional<Prop> propAt(glm::vec2 point);
+    float chooseHueTurn();
+    Difference edited(const Prop& prop, Edit edit);
+
+    // How many pixels of the prop stand out from the photo behind it.
+    int presenceOf(const Prop& prop) const;
+    // Frames the difference and adds it to the scene, if it is fair and changes at least `leastChange` pixels.
+    bool offer(Difference difference, int leastChange);
+
+    const Library& m_Library;
+    Stage m_Stage;
+    const Photo& m_Photo;
+    Dice m_Dice;
+    const Theme& m_Theme;
+    Scene m_Scene;
+    // What each prop and the tinted piece take up.
+    std::vector<Rect> m_Taken;
+};
+
+} // namespace content

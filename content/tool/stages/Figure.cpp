@@ -1,0 +1,104 @@
+#include "content/tool/stages/Figure.h"
+
+#include "content/tool/Fail.h"
+#include "content/tool/Owned.h"
+
+#include <freetype/freetype.h>
+#include <glm/common.hpp>
+
+#include <cmath>
+
+namespace content {
+namespace {
+
+constexpr int kBlurRadius = 4;
+constexpr int kBlurPasses = 2;
+constexpr int kMargin = kBlurRadius * kBlurPasses + 1;
+
+// Blurs the alpha along the rows and swaps rows with columns, so that two calls blur both ways.
+Image blurredAndTransposed(const Image& image)
+{
+    Image result(image.height(), image.width());
+    for (int y = 0; y < image.height(); ++y) {
+        const auto alpha = [&](int x) { return x >= 0 && x < image.width() ? image.at(x, y).a : 0; };
+        int sum = 0;
+        for (int x = -kBlurRadius; x < image.width(); ++x) {
+            sum += alpha(x + kBlurRadius) - alpha(x - kBlurRadius - 1);
+            if (x >= 0)
+                result.at(y, x).a = sum / (2 * kBlurRadius + 1);
+        }
+    }
+    return result;
+}
+
+// The first and last inked pixel of every row.
+std::vector<glm::vec2> outlineOf(const Image& image)
+{
+    constexpr int kInk = 24;
+    std::vector<glm::vec2> outline;
+    for (int y = 0; y < image.height(); ++y) {
+        int first = 0;
+        int last = image.width() - 1;
+        while (first <= last && image.at(first, y).a < kInk)
+            ++first;
+        while (first <= last && image.at(last, y).a < kInk)
+            --last;
+        if (first <= last)
+            outline.insert(outline.end(), {{first, y + 0.5f}, {last + 1, y + 0.5f}});
+    }
+    return outline;
+}
+
+Figure figureOf(const FT_Bitmap& bitmap)
+{
+    Figure figure;
+    figure.colours = Image(bitmap.width + 2 * kMargin, bitmap.rows + 2 * kMargin);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        for (unsigned x = 0; x < bitmap.width; ++x) {
+            const unsigned char* bgra = bitmap.buffer + y * bitmap.pitch + x * sizeof(Pixel);
+            figure.colours.at(x + kMargin, y + kMargin) = {bgra[2], bgra[1], bgra[0], bgra[3]};
+        }
+    }
+
+    figure.shadow = figure.colours;
+    for (int pass = 0; pass < 2 * kBlurPasses; ++pass)
+        figure.shadow = blurredAndTransposed(figure.shadow);
+
+    figure.outline = outlineOf(figure.colours);
+    glm::vec2 low = figure.outline.front();
+    glm::vec2 high = low;
+    for (const glm::vec2 point : figure.outline) {
+        low = glm::min(low, point);
+        high = glm::max(high, point);
+    }
+    const glm::vec2 extent = high - low;
+    figure.centre = (low + high) / 2.f;
+    figure.pixelsPerUnit = (std::max(extent.x, extent.y) + std::sqrt(extent.x * extent.y)) / 2;
+    for (glm::vec2& point : figure.outline)
+        point = (point - figure.centre) / figure.pixelsPerUnit;
+    return figure;
+}
+
+} // namespace
+
+std::map<char32_t, Figure> Figure::load(const std::string& fontFile, std::u32string_view characters)
+{
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
+    if (FT_Init_FreeType(&library) || FT_New_Face(library, fontFile.c_str(), 0, &face) || FT_Select_Size(face, 0))
+        fail("cannot load {}", fontFile);
+    const Owned<FT_LibraryRec_, FT_Done_FreeType> owner(library);
+
+    std::map<char32_t, Figure> figures;
+    for (const char32_t character : characters) {
+        if (figures.contains(character))
+            continue;
+        const FT_UInt glyph = FT_Get_Char_Index(face, character);
+        if (!glyph || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
+            fail("{} has no picture for U+{:X}", fontFile, static_cast<unsigned>(character));
+        figures[character] = figureOf(face->glyph->bitmap);
+    }
+    return figures;
+}
+
+} // namespace content
