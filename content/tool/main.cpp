@@ -3,6 +3,8 @@
 #include "content/tool/Files.h"
 #include "content/tool/Flags.h"
 #include "content/tool/Sheet.h"
+#include "content/tool/sound/Score.h"
+#include "content/tool/sound/Synthesiser.h"
 #include "content/tool/stages/Episode.h"
 #include "content/tool/stages/Stage.h"
 #include "content/tool/stages/Tables.h"
@@ -79,6 +81,17 @@ void addStageCommands(CLI::App& app, Arguments& args)
         command->add_option("--threads", args.threads, "How many to use; the result is the same");
 }
 
+void addSoundCommand(CLI::App& app, Arguments& args)
+{
+    CLI::App* sound = app.add_subcommand("sound", "Play a score into raw samples: 32-bit floats, mono, 44.1 kHz");
+    sound->add_option("score", args.source)->required();
+    sound->add_option("samples", args.output, "The file to write")->required();
+    sound->callback([&args] {
+        const std::vector<float> samples = content::synthesise(content::Score::load(args.source));
+        content::writeFile(args.output, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -88,6 +101,7 @@ int main(int argc, char** argv)
 
     Arguments args;
     addPictureCommands(app, args);
+    addSoundCommand(app, args);
     addStageCommands(app, args);
 
     CLI11_PARSE(app, argc, argv);
