@@ -88,7 +88,8 @@ void addSoundCommand(CLI::App& app, Arguments& args)
     sound->add_option("samples", args.output, "The file to write")->required();
     sound->callback([&args] {
         const std::vector<float> samples = content::synthesise(content::Score::load(args.source));
-        content::writeFile(args.output, {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
+        content::writeFile(args.output,
+                           {reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
     });
 }
 
