@@ -71,12 +71,13 @@ private:
         Rect visible; // in design units: the area, less what clipping has cut away
         int stencilDepth = 0;
         bool drawingStencil = false;
-        Shader* stencilShader = nullptr;
+        bool testsAlpha = false;
     };
 
     void addQuad(const Paint& paint, Texture& texture, bool opaque, const Vec2 (&corners)[4], const Rect& uv);
     void addRect(const Paint& paint, Texture& texture, bool opaque, const Rect& rect, const Rect& uv);
     Texture& whiteTexture();
+    void drawUnder(const Pass& pass, const Drawing& content);
     void applyPass();
 
     Pass m_Pass;
@@ -85,7 +86,6 @@ private:
     Ref<Shader> m_Shader;
     bool m_Blends = false;
     Ref<Texture> m_White;
-    Ref<Shader> m_AlphaTest;
     long m_DrawCalls = 0;
 };
 

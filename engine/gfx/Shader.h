@@ -11,6 +11,8 @@ namespace engine {
 // `varying vec4 v_color` and `uniform sampler2D u_texture`, all premultiplied; the engine adds the precision.
 class Shader : public Object {
 public:
+    enum Attribute { kPositionAttribute, kColorAttribute, kUvAttribute };
+
     // Null, and the compiler's words in the log, for a source that does not build.
     static Shader* create(const std::string& fragmentSource) { return make<Shader>(fragmentSource); }
     bool init(const std::string& fragmentSource);
@@ -18,6 +20,8 @@ public:
 
     static Shader* standard();
     static Shader* greyScale();
+    // Drops the pixels whose alpha is not above the uniform "u_threshold".
+    static Shader* alphaTest();
 
     void setUniform(const char* name, float value);
     // Sets a vec3, each channel from 0 to 1.

@@ -20,6 +20,7 @@ public:
     int pixelWidth() const { return m_PixelWidth; }
     int pixelHeight() const { return m_PixelHeight; }
 
+    bool isOpaque() const { return m_Opaque; }
     // What drawing that part would put on screen; Mixed where it is not known.
     Coverage coverage(const Rect& part) const;
 
@@ -29,7 +30,7 @@ public:
     unsigned handle() const { return m_Handle; }
 
 private:
-    void upload(const Rgba* pixels);
+    void upload(const void* pixels);
 
     Size m_Size;
     int m_PixelWidth = 0;

@@ -75,7 +75,7 @@ public:
     void setY(float y) { m_Position.y = y; }
     // The point that the node is placed by, and scales and turns about, as a fraction of its size.
     Vec2 anchor() const { return m_Anchor; }
-    void setAnchor(Vec2 anchor) { m_Anchor = anchor; }
+    virtual void setAnchor(Vec2 anchor) { m_Anchor = anchor; }
     Size size() const { return m_Size; }
     float width() const { return m_Size.width; }
     float height() const { return m_Size.height; }

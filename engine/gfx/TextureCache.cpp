@@ -1,0 +1,34 @@
+#include "engine/gfx/TextureCache.h"
+
+namespace engine {
+
+Texture* TextureCache::find(const std::string& key) const
+{
+    const auto found = m_Textures.find(key);
+    return found == m_Textures.end() ? nullptr : found->second.get();
+}
+
+Texture* TextureCache::load(const std::string& path)
+{
+    if (Texture* cached = find(path))
+        return cached;
+    const auto image = Image::load(path);
+    return image ? add(path, *image) : nullptr;
+}
+
+Texture* TextureCache::add(const std::string& key, const Image& image)
+{
+    return m_Textures[key] = allocate<Texture>(image);
+}
+
+void TextureCache::removeUnused()
+{
+    std::erase_if(m_Textures, [](const auto& entry) { return entry.second->useCount() == 1; });
+}
+
+TextureCache& textures()
+{
+    return *immortal<TextureCache>();
+}
+
+} // namespace engine
