@@ -18,6 +18,7 @@ struct PlayerRecord {
     static constexpr int kStages = kEpisodes * kStagesPerEpisode;
     static constexpr int kLandmarks = kEpisodes * kLandmarksPerEpisode;
     static constexpr int kMaxStars = 3;
+    static constexpr int kMaxCount = 50'000'000; // no number grows beyond it, so that sums cannot overflow
 
     enum Item { Combo = 1, Shield, ExtraTime, Hint, Freeze };
     enum Category { Camera = 1, CameraMax = 2, Gems = 4, Items = 5, OneMoreTime = 8 };
@@ -52,7 +53,7 @@ struct PlayerRecord {
     struct Gift {
         Goods goods;
         std::string title = "Velmora";
-        std::string description = "popup_msg_landmark_reward_cong";
+        std::string description = "popup_txt_getgift";
         int type = 1; // 2 is an apology
         bool claimed = false;
         bool operator==(const Gift&) const = default;
@@ -97,6 +98,9 @@ struct PlayerRecord {
 
     bool operator==(const PlayerRecord&) const = default;
 
+    static int stageCount(bool landmark) { return landmark ? kLandmarks : kStages; }
+    const Stage& resultOf(int number, bool landmark) const { return landmark ? landmarks[number] : stages[number]; }
+
     Status statusOf(int episode) const;
     int starsIn(int episode) const;
     int playsIn(int episode) const;
@@ -104,6 +108,7 @@ struct PlayerRecord {
     int landmarksCollected() const;
 
     // Keeps the best of the old and the new values; a cleared stage also moves the player on.
+    // These ignore a stage or an item that does not exist.
     void recordResult(int number, bool landmark, const Stage& result);
     void reachStage(int stage);
     void receive(const Goods& goods);

@@ -1,0 +1,81 @@
+#include "desktop/server/Fault.h"
+
+#include <algorithm>
+
+namespace desktop {
+namespace {
+
+Fault::Rewrite replaceWith(std::string text)
+{
+    return [text = std::move(text)](const std::string&) { return text; };
+}
+
+} // namespace
+
+Fault Fault::httpStatus(int status)
+{
+    return {.applies = false, .status = status, .afterEncoding = replaceWith("")};
+}
+
+Fault Fault::packetStatus(int status)
+{
+    return json(R"({"packet_status":)" + std::to_string(status) + "}");
+}
+
+Fault Fault::json(std::string text)
+{
+    return {.applies = false, .beforeEncoding = replaceWith(std::move(text))};
+}
+
+Fault Fault::rawBody(std::string bytes)
+{
+    return {.applies = false, .afterEncoding = replaceWith(std::move(bytes))};
+}
+
+Fault Fault::emptyBody()
+{
+    return rawBody("");
+}
+
+Fault Fault::dropped()
+{
+    return {.applies = false, .delivery = Delivery::Nothing};
+}
+
+Fault Fault::rewritten(Rewrite rewrite)
+{
+    return {.beforeEncoding = std::move(rewrite)};
+}
+
+Fault Fault::cutShort()
+{
+    return {.delivery = Delivery::Half};
+}
+
+Fault Fault::damaged()
+{
+    return {.afterEncoding = [](std::string bytes) {
+        constexpr size_t kMostBytes = 4096;
+        std::fill_n(bytes.begin() + bytes.size() / 2, std::min(bytes.size() / 4, kMostBytes), '?');
+        return bytes;
+    }};
+}
+
+Fault Fault::delayed(std::chrono::milliseconds realTime)
+{
+    return {.delay = realTime};
+}
+
+Fault Fault::held()
+{
+    return {.holds = true};
+}
+
+Fault Fault::afterApplying() const
+{
+    Fault fault = *this;
+    fault.applies = true;
+    return fault;
+}
+
+} // namespace desktop
