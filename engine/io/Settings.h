@@ -28,6 +28,11 @@ private:
 
     // Reads the file on first use.
     std::map<std::string, Value>& values();
+    bool parse(const std::string& xml);
+
+    template <class T>
+    T get(const std::string& key, const T& fallback);
+    void set(const std::string& key, Value value);
 
     std::map<std::string, Value> m_Values;
     bool m_Loaded = false;
