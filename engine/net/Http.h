@@ -18,7 +18,7 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int code = 0;           // 0 for a refused connection or a time-out
+    int code = 0;           // 0 for a refused connection, a time-out, or a body cut short or too long
     bool succeeded = false; // the whole of a 2xx answer arrived
     std::string body;
 };

@@ -9,7 +9,8 @@ namespace engine {
 
 enum class PackError { CannotWrite = 0, Network = 1, NoNewVersion = 2, BadPack = 3 };
 
-// Fetches a version file and a zip, and unpacks the zip into a folder: all of it, or nothing.
+// Fetches a version file and a zip, and unpacks the zip into a folder: all of it, or nothing. What the folder
+// held before is replaced.
 class PackDownloader : public Object {
 public:
     // Called on the main thread. Exactly one of `failed` and `succeeded` ends a download.
@@ -37,6 +38,7 @@ private:
     std::string m_VersionUrl;
     std::string m_Directory;
     Callbacks m_Callbacks;
+    int m_Job = 0; // 0 while no download is under way
 };
 
 } // namespace engine
