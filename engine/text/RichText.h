@@ -15,6 +15,15 @@ public:
 
     // All the pieces joined, with "\n" for each line break.
     std::string text() const;
+
+protected:
+    void draw(Renderer& renderer, const Paint& paint) override;
+
+private:
+    std::vector<TextRun> m_Runs;
+    HorizontalAlign m_Alignment = HorizontalAlign::Left;
+    std::optional<Size> m_LaidOutFor;
+    TextPainter m_Painter;
 };
 
 // Tells rich text which file a font's name stands for. Other names get the default font.
