@@ -12,7 +12,6 @@ using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 
-constexpr vec3 kLuma = {0.299f, 0.587f, 0.114f};
 constexpr vec2 kShadowOffset = {1.5f, 2.5f};
 constexpr int kShadowReach = 5;
 constexpr float kShadowStrength = 0.55f;
@@ -43,6 +42,21 @@ vec4 sampleReduced(const Image& image, vec2 point, float reduction)
     return (sample(image, point + vec2(spread, spread)) + sample(image, point + vec2(spread, -spread)) +
             sample(image, point + vec2(-spread, spread)) + sample(image, point + vec2(-spread, -spread))) /
            4.f;
+}
+
+bool plainlyDiffer(vec3 first, vec3 second)
+{
+    // The eye is keenest on green and dullest on blue.
+    constexpr vec3 kSensitivity = {0.55f, 0.72f, 0.42f};
+    constexpr float kPlain = 0.2f;
+    const vec3 change = (first - second) * kSensitivity;
+    return glm::dot(change, change) > kPlain * kPlain;
+}
+
+// In degrees from red.
+float hueOf(vec3 colour)
+{
+    return glm::degrees(std::atan2(std::sqrt(3.f) * (colour.g - colour.b), 2 * colour.r - colour.g - colour.b));
 }
 
 // Turns colours about the grey axis.
@@ -109,12 +123,6 @@ Rect Canvas::reachOf(const Prop& prop)
     return Rect{corner.x, corner.y, size.x, size.y}.grown(kShadowReach);
 }
 
-float Canvas::materialDistance(vec3 first, vec3 second)
-{
-    const vec3 change = first - second;
-    return glm::length(change - 0.7f * glm::dot(change, kLuma));
-}
-
 void Canvas::paint(const Prop& prop)
 {
     const Figure& figure = *prop.figure;
@@ -141,13 +149,17 @@ void Canvas::paint(const Prop& prop)
 
 void Canvas::paint(const Tint& tint)
 {
+    const Piece& piece = *tint.piece;
     const glm::mat3 hue = hueRotation(tint.hueTurn);
-    const vec2 corner(tint.area.x, tint.area.y);
-    const float maskScale = static_cast<float>(tint.mask.width()) / tint.area.width;
+    const vec2 radius = vec2(tint.area.width, tint.area.height) / 2.f;
+    const vec2 centre = vec2(tint.area.x, tint.area.y) + radius;
     forEachPoint(tint.area, [&](vec2 point, vec3& colour) {
-        const float unlike = glm::smoothstep(1.f, 1.7f, materialDistance(colour, tint.colour) / tint.tolerance);
-        const float inside = sample(tint.mask, (point - corner) * maskScale).a;
-        colour = glm::mix(colour, glm::clamp(hue * colour, 0.f, 1.f), inside * (1 - unlike));
+        const float hueGap = std::abs(std::remainder(hueOf(colour) - piece.hue, 360.f));
+        const float brightness = std::max({colour.r, colour.g, colour.b});
+        const float share = (1 - glm::smoothstep(0.9f, 1.f, glm::length((point - centre) / radius))) *
+                            (1 - glm::smoothstep(0.8f, 1.3f, hueGap / piece.hueSpread)) *
+                            glm::smoothstep(-0.1f, 0.1f, brightness - piece.leastBrightness);
+        colour = glm::mix(colour, glm::clamp(hue * colour, 0.f, 1.f), share);
     });
 }
 
@@ -161,13 +173,27 @@ void Canvas::paint(const Difference& difference, Side side)
 
 int Canvas::visibleChange(const Canvas& other) const
 {
-    // The eye is keenest on green and dullest on blue.
-    constexpr vec3 kSensitivity = {0.55f, 0.72f, 0.42f};
-    constexpr float kPlain = 0.2f;
-
     int points = 0;
     for (std::size_t i = 0; i < m_Colours.size(); ++i)
-        points += glm::length((m_Colours[i] - other.m_Colours[i]) * kSensitivity) > kPlain;
+        points += plainlyDiffer(m_Colours[i], other.m_Colours[i]);
+    return points * m_Stride * m_Stride;
+}
+
+int Canvas::standingOutFrom(const Canvas& background) const
+{
+    constexpr std::size_t kProbes = 19;
+    constexpr int kMostAlike = 3;
+
+    const std::vector<vec3>& behind = background.m_Colours;
+    int points = 0;
+    for (std::size_t i = 0; i < m_Colours.size(); ++i) {
+        if (!plainlyDiffer(m_Colours[i], behind[i]))
+            continue;
+        int alike = 0;
+        for (std::size_t probe = 0; probe < kProbes; ++probe)
+            alike += !plainlyDiffer(m_Colours[i], behind[probe * behind.size() / kProbes]);
+        points += alike <= kMostAlike;
+    }
     return points * m_Stride * m_Stride;
 }
 
@@ -176,7 +202,7 @@ Image Canvas::image() const
     Image image(m_Columns, m_Rows);
     for (int row = 0; row < m_Rows; ++row) {
         for (int column = 0; column < m_Columns; ++column) {
-            const glm::vec<3, std::uint8_t> level(at(column, row) * 255.f + 0.5f);
+            const glm::vec<3, std::uint8_t> level(m_Colours[row * m_Columns + column] * 255.f + 0.5f);
             image.at(column, row) = {level.r, level.g, level.b, 255};
         }
     }

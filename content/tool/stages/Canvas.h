@@ -13,8 +13,6 @@ public:
 
     // All that painting the prop may touch, its shadows included.
     static Rect reachOf(const Prop& prop);
-    // How unlike two colours are as materials: light and shade count for less than hue.
-    static float materialDistance(glm::vec3 first, glm::vec3 second);
 
     void paint(const Prop& prop);
     void paint(const Tint& tint);
@@ -22,8 +20,10 @@ public:
 
     // How many picture pixels plainly differ from those of another canvas of the same area.
     int visibleChange(const Canvas& other) const;
+    // How many picture pixels have a colour that is rare in `background`. On a busy photo a thing can change every
+    // pixel and still be camouflaged.
+    int standingOutFrom(const Canvas& background) const;
 
-    glm::vec3 at(int column, int row) const { return m_Colours[row * m_Columns + column]; }
     Image image() const;
 
 private:

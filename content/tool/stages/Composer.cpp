@@ -3,7 +3,6 @@
 #include "content/tool/Fail.h"
 #include "content/tool/stages/Canvas.h"
 #include "content/tool/stages/Jpeg.h"
-#include "content/tool/stages/Pieces.h"
 
 #include <glm/glm.hpp>
 
@@ -20,6 +19,8 @@ constexpr std::uint32_t kSeed = 20'240'611;
 constexpr int kSketchStride = 3;
 // A frame is the tap area too, so a small difference gets a larger one than it needs.
 constexpr int kSmallestFrame = 56;
+// How far below its centre a prop meets the ground, as a share of its size.
+constexpr float kFootDrop = 0.25f;
 // The border drawn round the picture hides its outermost pixels.
 constexpr Rect kUsableArea = {8, 8, 488, 488};
 
@@ -49,6 +50,12 @@ Rect frameAround(const Rect& area)
     const auto [x, width] = span(area.x, area.width);
     const auto [y, height] = span(area.y, area.height);
     return {x, y, width, height};
+}
+
+// A share of the square that the prop fills, in pixels.
+int shareOf(const Prop& prop, float share)
+{
+    return static_cast<int>(share * prop.size * prop.size);
 }
 
 float distanceTo(const Rect& area, vec2 point)
@@ -93,7 +100,7 @@ void Composer::chooseBackdrop()
 {
     Backdrop& backdrop = m_Scene.backdrop;
     backdrop.photo = &m_Library.pixelsOf(m_Photo);
-    const vec2 size(backdrop.photo->width(), backdrop.photo->height());
+    const vec2 size = backdrop.photoSize();
     const float side = std::min(size.x, size.y) * m_Dice.between(m_Photo.closestCrop, 1);
     backdrop.reduction = side / kPictureSide;
 
@@ -107,17 +114,24 @@ void Composer::chooseBackdrop()
 
 void Composer::tintPiece()
 {
-    std::optional<Tint> piece = findDistinctPiece(m_Scene.backdrop, m_Dice);
-    if (!piece)
+    // A larger piece would be seen at a glance.
+    constexpr int kLongestSide = 210;
+    if (m_Photo.pieces.empty() || m_Dice.chance(0.25f))
         return;
-    piece->hueTurn = chooseHueTurn();
-    if (offer({.tint = piece}, 0))
-        m_Taken.push_back(piece->area);
+
+    const Backdrop& backdrop = m_Scene.backdrop;
+    const Piece& piece = m_Dice.pick(m_Photo.pieces);
+    const vec2 hundredth = backdrop.photoSize() / 100.f;
+    const glm::ivec2 centre = glm::round(backdrop.fromPhoto(piece.centre * hundredth));
+    const glm::ivec2 radius = glm::round(piece.radius * hundredth / backdrop.reduction);
+    const Rect area = {centre.x - radius.x, centre.y - radius.y, 2 * radius.x, 2 * radius.y};
+    if (std::max(area.width, area.height) <= kLongestSide && offer({.tint = Tint{area, &piece, chooseHueTurn()}}, 0))
+        m_Taken.push_back(area);
 }
 
 void Composer::placeProps()
 {
-    constexpr int kAttempts = 90;
+    constexpr int kAttempts = 120;
     const int wanted = static_cast<int>(graded(13, 22)) + (m_Stage.isLandmark ? 2 : 0);
     for (int attempt = 0; attempt < kAttempts && std::ssize(m_Scene.props) < wanted; ++attempt) {
         const std::optional<Prop> prop = propAt(roomyPoint());
@@ -126,7 +140,7 @@ void Composer::placeProps()
         const Rect reach = Canvas::reachOf(*prop);
         const bool fits = kUsableArea.contains(reach) &&
                           std::ranges::none_of(m_Taken, [&](const Rect& taken) { return taken.overlaps(reach); });
-        if (fits && presenceOf(*prop) > 0.24f * prop->size * prop->size) {
+        if (fits && standsOut(*prop)) {
             m_Scene.props.push_back(*prop);
             m_Taken.push_back(reach);
         }
@@ -150,8 +164,7 @@ void Composer::editProps()
             if (std::ssize(m_Scene.differences) == m_Stage.candidateCount())
                 return;
             // Turning a round or grey thing changes some pixels too, but nobody would see it.
-            const float leastChange = prop->size * prop->size * (edit == Edit::Mirror ? 0.36f : 0.22f);
-            if (offer(edited(*prop, edit), static_cast<int>(leastChange))) {
+            if (offer(edited(*prop, edit), shareOf(*prop, edit == Edit::Mirror ? 0.36f : 0.22f))) {
                 props.erase(prop);
                 break;
             }
@@ -162,7 +175,7 @@ void Composer::editProps()
 Habitat Composer::habitatAt(vec2 point) const
 {
     const Backdrop& backdrop = m_Scene.backdrop;
-    return m_Photo.habitatAt(backdrop.toPhoto(point) / vec2(backdrop.photo->width(), backdrop.photo->height()));
+    return m_Photo.habitatAt(backdrop.toPhoto(point) / backdrop.photoSize());
 }
 
 // The emptiest of a few random points, which spreads the props evenly but not in rows.
@@ -219,10 +232,13 @@ std::optional<Prop> Composer::propAt(vec2 point)
     prop.size = graded(70, 53) * m_Dice.between(0.82f, 1.18f);
     prop.tilt = m_Dice.between(-1, 1) * (prop.standing ? 0.07f : habitat == Habitat::Air ? 0.22f : 0.45f);
     prop.mirrored = m_Dice.chance(0.5f);
+    // Decoys: later on, an odd colour alone no longer gives a difference away.
+    if (m_Dice.chance(graded(0, 0.1f)))
+        prop.hueTurn = chooseHueTurn();
     if (prop.standing) {
         // The point is where it stands, and what stands lower is nearer.
-        prop.size *= glm::mix(0.7f, 1.2f, point.y / kPictureSide);
-        prop.centre.y -= 0.2f * prop.size;
+        prop.size *= glm::mix(0.8f, 1.18f, point.y / kPictureSide);
+        prop.centre.y -= kFootDrop * prop.size;
     }
     return habitatAt(prop.centre) == Habitat::None ? std::nullopt : std::optional(prop);
 }
@@ -243,11 +259,12 @@ Difference Composer::edited(const Prop& prop, Edit edit)
     case Edit::Add:
         return {.right = prop};
     case Edit::Replace:
-        if (const Figure* other = chooseFigure(habitatAt(prop.centre + vec2(0, prop.standing ? 0.2f * prop.size : 0))))
+        if (const Figure* other =
+                chooseFigure(habitatAt(prop.centre + vec2(0, prop.standing ? kFootDrop * prop.size : 0))))
             changed.figure = other;
         break;
     case Edit::Recolour:
-        changed.hueTurn = chooseHueTurn();
+        changed.hueTurn += chooseHueTurn();
         break;
     case Edit::Mirror:
         changed.mirrored = !prop.mirrored;
@@ -264,12 +281,12 @@ Difference Composer::edited(const Prop& prop, Edit edit)
     return difference;
 }
 
-int Composer::presenceOf(const Prop& prop) const
+bool Composer::standsOut(const Prop& prop) const
 {
     const Canvas bare(m_Scene.backdrop, Canvas::reachOf(prop), kSketchStride);
     Canvas painted = bare;
     painted.paint(prop);
-    return painted.visibleChange(bare);
+    return painted.standingOutFrom(bare) > shareOf(prop, 0.22f);
 }
 
 bool Composer::offer(Difference difference, int leastChange)

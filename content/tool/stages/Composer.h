@@ -32,8 +32,7 @@ private:
     float chooseHueTurn();
     Difference edited(const Prop& prop, Edit edit);
 
-    // How many pixels of the prop stand out from the photo behind it.
-    int presenceOf(const Prop& prop) const;
+    bool standsOut(const Prop& prop) const;
     // Frames the difference and adds it to the scene, if it is fair and changes at least `leastChange` pixels.
     bool offer(Difference difference, int leastChange);
 

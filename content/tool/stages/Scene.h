@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/tool/stages/Figure.h"
+#include "content/tool/stages/Scenery.h"
 
 #include <glm/vec3.hpp>
 
@@ -22,10 +23,10 @@ struct Backdrop {
     // Brightens each channel without burning out the highlights; 1 changes nothing.
     glm::vec3 exposure{1};
 
-    glm::vec2 toPhoto(glm::vec2 point) const
-    {
-        return centre + (point - kPictureSide / 2.f) * glm::vec2(mirrored ? -reduction : reduction, reduction);
-    }
+    glm::vec2 photoSize() const { return {photo->width(), photo->height()}; }
+    glm::vec2 scale() const { return {mirrored ? -reduction : reduction, reduction}; }
+    glm::vec2 toPhoto(glm::vec2 point) const { return centre + (point - kPictureSide / 2.f) * scale(); }
+    glm::vec2 fromPhoto(glm::vec2 point) const { return (point - centre) / scale() + kPictureSide / 2.f; }
 };
 
 // A figure set into the picture.
@@ -42,12 +43,9 @@ struct Prop {
 
 // A distinct piece of the photo in another colour.
 struct Tint {
+    // The bounds of the piece's ellipse.
     Rect area;
-    // Says in its alpha, at a lower resolution, where in the area the piece lies.
-    Image mask;
-    // The piece's own colour; within the mask, only what resembles it is tinted.
-    glm::vec3 colour{};
-    float tolerance = 0;
+    const Piece* piece = nullptr;
     float hueTurn = 0;
 };
 

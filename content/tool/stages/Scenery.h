@@ -18,6 +18,18 @@ struct Theme {
     std::u32string_view water;
 };
 
+// A distinct thing in a photo that can be given another colour: whatever has its hue within an ellipse.
+struct Piece {
+    // In hundredths of the photo's width and height.
+    glm::vec2 centre;
+    glm::vec2 radius;
+    // In degrees.
+    float hue;
+    float hueSpread;
+    // Leaves out darker surroundings of the same hue; from 0 to 1.
+    float leastBrightness = 0;
+};
+
 struct Photo {
     std::string_view file;
     // The point that every crop keeps in view, in fractions of the photo.
@@ -29,6 +41,7 @@ struct Photo {
     std::string_view habitats;
     // Lifts a dark photo; 1 leaves it as it is.
     float exposure = 1;
+    std::vector<Piece> pieces;
 
     Habitat habitatAt(glm::vec2 fraction) const;
 };

@@ -18,7 +18,7 @@ using JsonWriter = rapidjson::Writer<rapidjson::StringBuffer>;
 constexpr const char* kLanguages[] = {"en", "de", "fr", "es", "ko", "pt", "ja", "zh"};
 
 // A stage played without any combo gives 2,500 points. Three stars open the landmarks, so they must not take haste:
-// three finds in a row in each step make 4,000, and two such pairs and a run make more than the last stage asks.
+// one run of three finds in each step already makes 4,000, and a run of four 5,500.
 struct StarScore {
     const char* key;
     int early;
