@@ -65,6 +65,15 @@ glm::mat3 hueRotation(float angle)
     return glm::rotate(glm::mat4(1), angle, vec3(1));
 }
 
+// Gives back half of the lightness that the rotation changes, or every red would become a glaring green.
+vec3 recoloured(vec3 colour, const glm::mat3& rotation, float alpha)
+{
+    constexpr vec3 kLuma = {0.299f, 0.587f, 0.114f};
+    const vec3 turned = glm::max(rotation * colour, 0.f);
+    const float lightness = (glm::dot(colour, kLuma) + 0.01f) / (glm::dot(turned, kLuma) + 0.01f);
+    return glm::min(turned * std::sqrt(lightness), alpha);
+}
+
 // From a figure's units to picture pixels about the prop's centre.
 glm::mat2 poseOf(const Prop& prop)
 {
@@ -143,7 +152,7 @@ void Canvas::paint(const Prop& prop)
         if (shadow == 0)
             return;
         const vec4 ink = sampleReduced(figure.colours, figure.centre + toFigure * offset, reduction);
-        colour = colour * (1 - kShadowStrength * shadow) * (1 - ink.a) + glm::clamp(hue * vec3(ink), 0.f, ink.a);
+        colour = colour * (1 - kShadowStrength * shadow) * (1 - ink.a) + recoloured(ink, hue, ink.a);
     });
 }
 
@@ -159,7 +168,7 @@ void Canvas::paint(const Tint& tint)
         const float share = (1 - glm::smoothstep(0.9f, 1.f, glm::length((point - centre) / radius))) *
                             (1 - glm::smoothstep(0.8f, 1.3f, hueGap / piece.hueSpread)) *
                             glm::smoothstep(-0.1f, 0.1f, brightness - piece.leastBrightness);
-        colour = glm::mix(colour, glm::clamp(hue * colour, 0.f, 1.f), share);
+        colour = glm::mix(colour, recoloured(colour, hue, 1), share);
     });
 }
 

@@ -13,8 +13,8 @@ namespace {
 
 using glm::vec2;
 
-// Any change here, or in the order in which the dice are thrown, makes different stages of all of them.
-constexpr std::uint32_t kSeed = 20'240'611;
+// Chosen for a bright, calm first stage. A change here, or in the order of the throws, changes every stage.
+constexpr std::uint32_t kSeed = 4151;
 
 constexpr int kSketchStride = 3;
 // A frame is the tap area too, so a small difference gets a larger one than it needs.
@@ -233,7 +233,7 @@ std::optional<Prop> Composer::propAt(vec2 point)
     prop.tilt = m_Dice.between(-1, 1) * (prop.standing ? 0.07f : habitat == Habitat::Air ? 0.22f : 0.45f);
     prop.mirrored = m_Dice.chance(0.5f);
     // Decoys: later on, an odd colour alone no longer gives a difference away.
-    if (m_Dice.chance(graded(0, 0.1f)))
+    if (m_Dice.chance(graded(0, 0.07f)))
         prop.hueTurn = chooseHueTurn();
     if (prop.standing) {
         // The point is where it stands, and what stands lower is nearer.

@@ -81,6 +81,9 @@ void savePack(int episode, const std::string& zipFile, unsigned threads)
 {
     const Files files = filesOf(episode, threads);
 
+    std::error_code seenOnWrite;
+    std::filesystem::create_directories(std::filesystem::path(zipFile).parent_path(), seenOnWrite);
+
     // On closing, libzip writes beside the file and renames.
     zip_t* zip = zip_open(zipFile.c_str(), ZIP_CREATE | ZIP_TRUNCATE, nullptr);
     if (!zip)

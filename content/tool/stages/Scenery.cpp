@@ -20,7 +20,7 @@ constexpr Theme kCamp{
     U"🛶🦆🐟🦢🦦⛵"};
 constexpr Theme kSafari{
     U"🦜🦅🛩🚁🎈🦋⛅🐦🪂🌈🐝",
-    U"🐘🦒🐫🦏🦛🐅🐆🐪🦘🦩🦚🐒🦍🌴🚙🐊🌵🦔🐢",
+    U"🐘🦒🦏🦛🐅🐆🐪🦘🦩🦚🐒🦍🌴🚙🐊🌵🦔🐢",
     U"🐊🦩🦛🐢🐟🛶"};
 constexpr Theme kWoodland{
     U"🦋🐦🐝🍂🍁🦇🦜🕊",
