@@ -27,6 +27,14 @@ std::string jpegOf(Canvas canvas, const Scene& scene, Side side)
     return jpeg::encode(canvas.image());
 }
 
+// The outermost pixels are the picture's own, so that not even compression noise marks the frame's edge.
+Image patchOf(const Image& shown, const Image& altered, const Rect& frame)
+{
+    Image patch = shown.cropped(frame);
+    patch.draw(altered.cropped(frame.grown(-1)), 1, 1);
+    return patch;
+}
+
 Files filesOf(const Library& library, const Stage& stage)
 {
     Files files;
@@ -34,14 +42,14 @@ Files filesOf(const Library& library, const Stage& stage)
     for (int step = 1; step <= stage.stepCount(); ++step) {
         const Scene scene = Composer::compose(library, stage, step);
         const Canvas photo(scene.backdrop, kPictureArea);
-        files[stage.pictureFile(step)] = jpegOf(photo, scene, Side::Left);
+        const Image shown = jpeg::decode(files[stage.pictureFile(step)] = jpegOf(photo, scene, Side::Left));
 
         // The frames go through the same compression as the picture under them. So they equal it where nothing
         // differs, have the same grain where something does, and keep no ghost of what was removed.
         const Image altered = jpeg::decode(jpegOf(photo, scene, Side::Right));
         int candidate = 0;
         for (const Difference& difference : scene.differences)
-            sheet.add(stage.frameName(step, candidate++), altered.cropped(difference.frame));
+            sheet.add(stage.frameName(step, candidate++), patchOf(shown, altered, difference.frame));
     }
     const std::filesystem::path picture = stage.sheetFile(".png");
     files[picture] = sheet.picture().png();
