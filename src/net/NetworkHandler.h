@@ -1,0 +1,59 @@
+#pragma once
+
+#include "net/NetworkRequest.h"
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+enum NetState : int {
+    NET_IDLE,           // the queue is served
+    NET_WAITING,        // a connect or a login is under way
+    NET_SYNC_NEEDED,    // rows changed offline are to be sent
+    NET_CONNECT_NEEDED, // the player's user id or key is missing
+    NET_LOGIN_NEEDED,   // the session key was lost
+    NET_SYNCING,
+};
+
+// The request queue: sends one command at a time, once the server knows the player and has the rows changed offline.
+class NetworkHandler : public Object {
+public:
+    static NetworkHandler* getInstance();
+    NetworkHandler();
+    ~NetworkHandler() override;
+
+    void initNetwork();
+    // The two ways on from a lost connection: drop the queue, or try again.
+    void reset();
+    void reconnect();
+
+    // A later poll sends it.
+    void sendRequest(NetworkRequest* request);
+    // Also true while a finished request waits to be removed.
+    bool hasQueue() const { return !m_RequestQueue.empty(); }
+
+    int getSeqIndex() { return m_SeqIndex++; }
+    bool isValidSeqIndex(int index) const { return index >= m_MinSeqIndex; }
+
+    void onCheckQueue(float dt);
+    void onSyncCompleted(bool ok, JsonDocument& answer);
+    void onLoginCompleted(bool ok, JsonDocument& answer);
+
+    static constexpr int m_ProcessingMaxCount = 1;
+    static constexpr int m_FailMaxCount = 3;
+    static constexpr int m_ReconnectMaxCount = 3;
+    static inline int m_ReconnectStatus = 0; // 1 while the connection is declared lost, which pauses the poll
+
+    int m_SeqIndex = 0;
+    int m_MinSeqIndex = 0;
+    int m_ProgressTicks = 0; // counts the polls after a reconnect
+    std::vector<Ref<NetworkRequest>> m_RequestQueue;
+    std::string m_SessionKey;
+    std::string m_Url;
+    int m_FailCount = 0;
+    int m_ReconnectCount = 0;
+    NetState m_State = NET_IDLE;
+};
+
+} // namespace velmora
