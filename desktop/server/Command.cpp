@@ -14,7 +14,8 @@ Command Command::parse(const std::string& json)
         return {};
 
     Command command;
-    for (const auto& member : document.GetObject()) {
+    for (rapidjson::SizeType i = 0; i < document.MemberCount(); ++i) {
+        const auto& member = document.MemberBegin()[i];
         if (!member.value.IsString())
             return {};
         command.members.emplace_back(member.name.GetString(), member.value.GetString());

@@ -5,16 +5,20 @@
 namespace desktop {
 namespace {
 
-Fault::Rewrite replaceWith(std::string text)
+Fault replacing(Fault::Rewrite Fault::*step, std::string text)
 {
-    return [text = std::move(text)](const std::string&) { return text; };
+    Fault fault{.applies = false};
+    fault.*step = [text = std::move(text)](const std::string&) { return text; };
+    return fault;
 }
 
 } // namespace
 
 Fault Fault::httpStatus(int status)
 {
-    return {.applies = false, .status = status, .afterEncoding = replaceWith("")};
+    Fault fault = emptyBody();
+    fault.status = status;
+    return fault;
 }
 
 Fault Fault::packetStatus(int status)
@@ -24,12 +28,12 @@ Fault Fault::packetStatus(int status)
 
 Fault Fault::json(std::string text)
 {
-    return {.applies = false, .beforeEncoding = replaceWith(std::move(text))};
+    return replacing(&Fault::beforeEncoding, std::move(text));
 }
 
 Fault Fault::rawBody(std::string bytes)
 {
-    return {.applies = false, .afterEncoding = replaceWith(std::move(bytes))};
+    return replacing(&Fault::afterEncoding, std::move(bytes));
 }
 
 Fault Fault::emptyBody()

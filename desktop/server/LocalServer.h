@@ -26,7 +26,7 @@ public:
     };
 
     // What a script or requests() can name besides a command.
-    static constexpr std::string_view kAnyCommand = "";
+    static constexpr std::string_view kAnyCommand{};
     static constexpr std::string_view kPack = "<pack>";
     static constexpr std::string_view kVersionFile = "<version file>";
 

@@ -58,21 +58,21 @@ TEST_F(ServerLink, AFaultSpoilsTheAnswerAndSaysWhetherTheCommandIsCarriedOut)
     const struct {
         Fault fault;
         int status;
-        const char* json;
         bool applied;
+        const char* json;
     } cases[] = {
-        {Fault::httpStatus(503), 503, "", false},
-        {Fault::packetStatus(100), 200, R"({"packet_status":100})", false},
-        {Fault::json("[1]").afterApplying(), 200, "[1]", true},
-        {Fault::rawBody("<html>"), 200, "", false},
-        {Fault::emptyBody(), 200, "", false},
-        {Fault::dropped(), 0, "", false},
-        {Fault::dropped().afterApplying(), 0, "", true},
-        {Fault::damaged(), 200, "", true},
-        {Fault::rewritten([](const std::string& json) { return json.substr(0, 9); }), 200, R"({"episode)", true},
+        {Fault::httpStatus(503), 503, false, ""},
+        {Fault::packetStatus(100), 200, false, R"({"packet_status":100})"},
+        {Fault::json("[1]").afterApplying(), 200, true, "[1]"},
+        {Fault::rawBody("<html>"), 200, false, ""},
+        {Fault::emptyBody(), 200, false, ""},
+        {Fault::dropped(), 0, false, ""},
+        {Fault::dropped().afterApplying(), 0, true, ""},
+        {Fault::damaged(), 200, true, ""},
+        {Fault::rewritten([](const std::string& json) { return json.substr(0, 9); }), 200, true, R"({"episode)"},
     };
     int stage = 0;
-    for (const auto& [fault, status, json, applied] : cases) {
+    for (const auto& [fault, status, applied, json] : cases) {
         server->script(fault);
         EXPECT_EQ(completeStage(++stage, 1, 2500).text, json) << stage;
         EXPECT_EQ(lastResponse.status, status) << stage;

@@ -1,5 +1,7 @@
 #include "ServerFixture.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -294,7 +296,7 @@ TEST_F(ServerRules, WhatCannotBeSavedIsNotDone)
 TEST_F(ServerRules, NumbersOutOfRangeHarmNoCommand)
 {
     for (const std::string bad : {"-1", "0", "28", "109", "541", "2147483647", "-2147483648", "9999999999999", "x"}) {
-        const std::string row = bad + "|" + bad + "|" + bad + "|" + bad + "|" + bad;
+        const std::string row = fmt::format("{0}|{0}|{0}|{0}|{0}", bad);
         Members members = {{"gametype", "2"}, {"stagelist", row + "&&||"}, {"landmarklist", row}, {"episodelist", row}};
         for (const char* key : {"stage", "episode", "star", "bestscore", "item", "itemuse", "itemtype", "rewardtype",
                                 "ticket", "giftidx"})
