@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-// Mesa and SDL leave a few kB behind in modules that they have unloaded.
+// Mesa and SDL leave a few kB behind in modules that they have unloaded, and the Java VM never frees its own tables.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:<unknown module>\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:<unknown module>\nleak:/jvm/\n";
 }
 
 extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
