@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -117,6 +118,14 @@ T* immortal()
 {
     static T* const instance = new T;
     return instance;
+}
+
+// Keeps the object alive for the rest of the run.
+template <class T>
+T* keepForever(T* object)
+{
+    immortal<std::vector<Ref<Object>>>()->emplace_back(object);
+    return object;
 }
 
 // Wraps a member function or a lambda so that it does nothing once `target` is gone. Every callback that leaves the

@@ -51,8 +51,7 @@ void attachStage(GLuint program, GLenum kind, const std::string& source)
 // Builds a shader that lasts for the run; `body` finds the tinted texel in `texel`.
 Shader* builtIn(const char* body)
 {
-    static auto& all = *immortal<std::vector<Ref<Shader>>>();
-    return all.emplace_back(Shader::create(fmt::format(R"(
+    return keepForever(Shader::create(fmt::format(R"(
 varying vec2 v_uv;
 varying vec4 v_color;
 uniform sampler2D u_texture;
@@ -62,7 +61,7 @@ void main()
     vec4 texel = texture2D(u_texture, v_uv) * v_color;
     {}
 }})",
-                                                       body)));
+                                                  body)));
 }
 
 } // namespace

@@ -97,6 +97,8 @@ public:
 
     bool isVisible() const { return m_Visible; }
     void setVisible(bool visible) { m_Visible = visible; }
+    // Visible, and so is every ancestor.
+    bool isShown() const { return m_Visible && (!m_Parent || m_Parent->isShown()); }
     std::uint8_t opacity() const { return m_Tint.a; }
     void setOpacity(std::uint8_t opacity) { m_Tint.a = opacity; }
     void setColor(Rgb color) { m_Tint = {color, m_Tint.a}; }

@@ -82,10 +82,7 @@ float ScrollView::along(Vec2 location) const
 
 bool ScrollView::grab(const Touch& touch)
 {
-    for (const Node* node = this; node; node = node->parent())
-        if (!node->isVisible())
-            return false;
-    if (!passesTouchToChildren(touch.location))
+    if (!isShown() || !passesTouchToChildren(touch.location))
         return false;
 
     m_Finger = along(touch.location);

@@ -86,6 +86,11 @@ StagePosition GameConfig::getStagePosition(int stage) const
     return spot != m_StagePositionList.end() ? *spot : StagePosition{};
 }
 
+Vec2 GameConfig::center()
+{
+    return {getInstance()->m_ContentWidth / 2, getInstance()->m_ContentHeight / 2};
+}
+
 void GameConfig::setContentSize(int width, int height)
 {
     m_ContentWidth = width;

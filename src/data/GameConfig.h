@@ -1,6 +1,8 @@
 #pragma once
 
 #include "data/GameTypes.h"
+#include "engine/core/Geometry.h"
+#include "util/Engine.h"
 
 #include <string>
 #include <string_view>
@@ -49,6 +51,8 @@ public:
     StagePosition getStagePosition(int stage) const;
 
     void setContentSize(int width, int height);
+    // The whole halves of the content size, from which the scenes are laid out.
+    static Vec2 center();
     bool isLandscape() const { return m_ContentWidth > m_ContentHeight; }
 
     // The version of the episode packs; safe to use as a folder name.

@@ -1,0 +1,26 @@
+#include "ui/ImageManager.h"
+
+#include "engine/app/MainLoop.h"
+#include "engine/gfx/FrameCache.h"
+#include "engine/gfx/TextureCache.h"
+#include "util/StringUtil.h"
+
+namespace velmora {
+
+Texture* ImageManager::getTexture(const std::string& file)
+{
+    Texture* texture = textures().load(file);
+    return texture ? texture : textures().load(kDefaultPicture);
+}
+
+Sprite* ImageManager::getSprite(const std::string& file)
+{
+    return Sprite::create(mainLoop().isPaused() ? textures().load(file) : getTexture(file));
+}
+
+Sprite* ImageManager::getFrameSprite(const std::string& path)
+{
+    return Sprite::create(spriteFrames().find(StringUtil::split(path, "/").back()));
+}
+
+} // namespace velmora
