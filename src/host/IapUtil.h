@@ -4,11 +4,13 @@
 #include "util/JsonFwd.h"
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace velmora {
+
+struct StoreReport;
 
 // Runs every purchase, paid through the store, with gems or by watching videos.
 class IapUtil {
@@ -28,17 +30,16 @@ public:
     void inappCheck();
 
     void onInappCallback(int event, const std::string& text);
-    void onBuyProduct(const std::string& orderId, const std::string& payload, const std::string& signature,
-                      const std::string& token, const std::string& productId, bool restore);
+    void onBuyProduct(const StoreReport& report, bool restore);
 
     bool m_IsPurchasing = false;
 
 private:
     struct Order;
 
-    bool isAwaited(const std::string& productId) const;
-    std::shared_ptr<Order> takeCurrentOrder();
-    void report(const std::string& storedReport, const std::shared_ptr<Order>& order);
+    bool isAwaited(const StoreReport& report) const;
+    Order takeCurrentOrder();
+    void sendReport(const StoreReport& report, Order order);
     void onPurchaseEnded(bool failed);
     void onBuyCallbackHandler(Order& order, bool ok, const JsonValue& answer);
 
@@ -48,9 +49,9 @@ private:
     std::string m_ProductCode;
     std::string m_PaymentId;
     bool m_IsRestore = false;
-    bool m_IsInStore = false; // the store has not yet reported the purchase under way
-    // By their stored text; an entry expires with its request.
-    std::map<std::string, std::weak_ptr<Order>> m_ReportsUnderWay;
+    bool m_IsInStore = false; // the store has yet to report the last purchase started
+    // Each expires with its request, also when the queue is dropped.
+    std::vector<std::weak_ptr<Order>> m_ReportsUnderWay;
 };
 
 } // namespace velmora

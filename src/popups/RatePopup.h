@@ -1,0 +1,18 @@
+#pragma once
+
+#include "ui/BasePopup.h"
+
+namespace velmora {
+
+// Asks the player to review the game.
+class RatePopup : public BasePopup {
+public:
+    static RatePopup* create() { return make<RatePopup>(); }
+    bool init();
+
+private:
+    void onRateHandler();
+    void onLaterHandler() { onClose(); }
+};
+
+} // namespace velmora
