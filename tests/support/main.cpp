@@ -4,10 +4,16 @@
 
 #include <cstdlib>
 
-// Mesa and SDL leave a few kB behind in modules that they have unloaded, and the Java VM never frees its own tables.
+// No module is unloaded: what Mesa keeps in its globals would look leaked, by code that no suppression can name.
+extern "C" int dlclose(void* /*module*/)
+{
+    return 0;
+}
+
+// Mesa leaves a few kB behind, and the Java VM never frees its own tables.
 extern "C" const char* __lsan_default_suppressions() // NOLINT(bugprone-reserved-identifier)
 {
-    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:<unknown module>\nleak:/jvm/\n";
+    return "leak:_dri.so\nleak:libEGL\nleak:libLLVM\nleak:/jvm/\n";
 }
 
 extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-identifier)
