@@ -26,7 +26,7 @@ struct Voice {
     double endsAt = 0;
     std::optional<double> pausedAt;
     int channel = kNoChannel;
-    Owned<Mix_Music, Mix_FreeMusic> stream;
+    Stream stream;
 
     void pause()
     {
@@ -95,7 +95,7 @@ bool isStreamFree()
 
 bool startStream(Voice& voice, int level)
 {
-    voice.stream.reset(Mix_LoadMUS(files::fullPath(voice.path).c_str()));
+    voice.stream = mixer().openStream(voice.path);
     Mix_VolumeMusic(level);
     Mix_ResumeMusic(); // the stream before this one may have been stopped while paused
     return voice.stream && Mix_PlayMusic(voice.stream.get(), kForever) == 0;
@@ -142,7 +142,7 @@ SoundId play(const std::string& path, bool loop, float volume)
         const int level = static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
         const bool streams = loop && *size > kLongestEffect && isStreamFree();
         if (!(streams ? startStream(voice, level) : startDecoded(voice, loop, level))) {
-            logWarning("sound {} cannot be decoded", path);
+            logWarning("sound {} cannot be decoded: {}", path, Mix_GetError());
             return kNoSound;
         }
     }

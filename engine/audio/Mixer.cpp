@@ -55,11 +55,17 @@ void Mixer::decodeLater(const std::string& path)
 
 Mix_Chunk* Mixer::decoded(const std::string& path)
 {
-    const std::lock_guard lock(m_SoundsMutex);
+    const std::lock_guard lock(m_DecoderMutex);
     const auto [sound, isNew] = m_Sounds.try_emplace(path);
     if (isNew)
         sound->second.reset(Mix_LoadWAV(files::fullPath(path).c_str()));
     return sound->second.get();
+}
+
+Stream Mixer::openStream(const std::string& path)
+{
+    const std::lock_guard lock(m_DecoderMutex);
+    return Stream(Mix_LoadMUS(files::fullPath(path).c_str()));
 }
 
 double Mixer::secondsOf(const Mix_Chunk& sound)
@@ -75,12 +81,13 @@ void Mixer::work(const std::stop_token& stop, std::promise<bool> hasDevice)
     while (opened && !stop.stop_requested()) {
         std::unique_lock lock(m_QueueMutex);
         if (!m_Queued.wait(lock, stop, [this] { return !m_Queue.empty(); }))
-            return;
+            break;
         const std::string path = std::move(m_Queue.front());
         m_Queue.pop_front();
         lock.unlock();
         decoded(path);
     }
+    SDL_TLSCleanup(); // SDL does this only for threads of its own
 }
 
 } // namespace engine::audio

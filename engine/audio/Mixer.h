@@ -13,6 +13,8 @@
 
 namespace engine::audio {
 
+using Stream = Owned<Mix_Music, Mix_FreeMusic>;
+
 // The audio device and the decoded sounds. A thread of its own opens the one and decodes the others.
 class Mixer {
 public:
@@ -25,13 +27,15 @@ public:
     void decodeLater(const std::string& path);
     // Decodes the file now unless that has been done; null when it cannot be. Needs the device.
     Mix_Chunk* decoded(const std::string& path);
+    // Null for a file that cannot be decoded. Needs the device.
+    Stream openStream(const std::string& path);
 
     static double secondsOf(const Mix_Chunk& sound);
 
 private:
     void work(const std::stop_token& stop, std::promise<bool> hasDevice);
 
-    std::mutex m_SoundsMutex;
+    std::mutex m_DecoderMutex; // SDL cannot open two files at once
     std::map<std::string, Owned<Mix_Chunk, Mix_FreeChunk>> m_Sounds;
 
     std::mutex m_QueueMutex;
