@@ -98,7 +98,7 @@ Font* Font::open(const std::string& file)
 Font::Font(FT_Face face) : m_Face(face)
 {
     if (glyphOf('H') && load(glyphOf('H')))
-        m_CapitalHeight = fraction(face->glyph->metrics.horiBearingY);
+        m_CapitalMiddle = fraction(face->glyph->metrics.horiBearingY - face->glyph->metrics.height / 2);
 
     // All text is bold, so a font that only comes in a regular weight is thickened to match.
     const auto* traits = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));

@@ -39,7 +39,8 @@ public:
     unsigned glyphOf(char32_t character) const { return FT_Get_Char_Index(m_Face.get(), character); }
     float advance(unsigned glyph);
     float kerning(unsigned left, unsigned right) const;
-    float capitalHeight() const { return m_CapitalHeight; }
+    // How far the middle of a capital lies above the baseline.
+    float capitalMiddle() const { return m_CapitalMiddle; }
 
     GlyphImage rasterize(unsigned glyph, const GlyphStyle& style);
 
@@ -49,7 +50,7 @@ private:
     float fraction(FT_Pos units) const { return static_cast<float>(units) / static_cast<float>(m_Face->units_per_EM); }
 
     Owned<FT_FaceRec, FT_Done_Face> m_Face;
-    float m_CapitalHeight = 0.7f;
+    float m_CapitalMiddle = 0.35f;
     float m_ExtraWeight = 0;
     std::unordered_map<unsigned, float> m_Advances;
 };

@@ -20,7 +20,7 @@ constexpr std::u32string_view kNeverLast = U"（「『【《〈(";
 struct Letter {
     char32_t character;
     TextLayout::Glyph glyph;
-    float capitalHeight;
+    float capitalMiddle;
     float advance = 0; // with the kerning towards the next letter
 };
 
@@ -63,7 +63,7 @@ void appendLetters(std::vector<Letter>& letters, const TextRun& run)
             letters.back().advance += font->kerning(letters.back().glyph.index, index) * size;
         letters.push_back({character,
                            {font, index, size, run.color, {0, 0}},
-                           fonts.own()->capitalHeight() * size,
+                           fonts.own()->capitalMiddle() * size,
                            font->advance(index) * size});
     }
 }
@@ -138,7 +138,7 @@ TextLayout TextLayout::of(std::span<const TextRun> runs, const TextFlow& flow)
         // Capitals stand in the middle of the line's box.
         const float box = line.tallest->glyph.size * kLineBox;
         Vec2 pen((layout.size.width - line.width) * shareOnLeft(flow.alignment),
-                 top - (box + line.tallest->capitalHeight) / 2);
+                 top - box / 2 - line.tallest->capitalMiddle);
         for (const Letter& letter : line.letters) {
             if (!isBlank(letter.character))
                 layout.glyphs.emplace_back(letter.glyph).pen = pen;
