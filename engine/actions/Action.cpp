@@ -65,6 +65,19 @@ Action tweenFrom(float seconds, Ease ease, Read read, Apply apply)
     });
 }
 
+// A tween that adds to a property, on top of whatever else changes it meanwhile.
+template <class T>
+Action tweenBy(float seconds, Ease ease, T (Node::*read)() const, void (Node::*write)(T), T amount)
+{
+    return tweenFrom(seconds, ease, read,
+                     [=, drift = T{}, written = T{}, begun = false](Node& node, T from, float t) mutable {
+                         if (std::exchange(begun, true))
+                             drift += (node.*read)() - written;
+                         written = from + drift + amount * t;
+                         (node.*write)(written);
+                     });
+}
+
 template <class T>
 T between(T from, T to, float t)
 {
@@ -116,8 +129,7 @@ Action moveTo(float seconds, Vec2 position, Ease ease)
 
 Action moveBy(float seconds, Vec2 distance, Ease ease)
 {
-    return tweenFrom(seconds, ease, &Node::position,
-                     [distance](Node& node, Vec2 from, float t) { node.setPosition(from + distance * t); });
+    return tweenBy(seconds, ease, &Node::position, &Node::setPosition, distance);
 }
 
 Action curveTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end, Ease ease)
@@ -137,8 +149,7 @@ Action scaleTo(float seconds, float scale, Ease ease)
 
 Action rotateBy(float seconds, float degrees, Ease ease)
 {
-    return tweenFrom(seconds, ease, &Node::rotation,
-                     [degrees](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
+    return tweenBy(seconds, ease, &Node::rotation, &Node::setRotation, degrees);
 }
 
 Action fadeIn(float seconds, Ease ease)

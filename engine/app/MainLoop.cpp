@@ -115,10 +115,13 @@ void MainLoop::update()
     const auto dt = static_cast<float>(now - m_LastFrameTime.value_or(now));
     m_LastFrameTime = now;
 
+    // The time that a scene took to build is not cut from its opening animations.
+    const float sceneDt = scenes().isSwitching() ? std::min(dt, m_FrameInterval) : dt;
+
     scenes().applySwitch();
     runPostedTasks();
     globalScheduler().advance(dt);
-    scenes().advance(dt);
+    scenes().advance(sceneDt);
     drainAutoreleased();
 }
 

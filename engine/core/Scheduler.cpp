@@ -49,10 +49,10 @@ void Scheduler::cancelAll()
         timer->cancelled = true;
 }
 
-void Scheduler::advance(float dt)
+void Scheduler::advance(float dt, const std::function<bool()>& mayGoOn)
 {
     for (const auto& timer : std::vector(m_Timers)) {
-        if (timer->cancelled)
+        if (timer->cancelled || (mayGoOn && !mayGoOn()))
             continue;
         timer->sinceLastCall += dt;
         timer->untilDue -= dt;

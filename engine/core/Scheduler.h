@@ -24,8 +24,8 @@ public:
 
     bool isEmpty() const { return m_Timers.empty(); }
 
-    // Timers set during the call start with the next one.
-    void advance(float dt);
+    // Timers set during the call start with the next one. Once `mayGoOn` says no, the rest wait for the next.
+    void advance(float dt, const std::function<bool()>& mayGoOn = {});
 
 private:
     struct Timer;

@@ -177,8 +177,7 @@ void Node::advance(float dt)
     for (const auto& running : std::vector(m_Actions))
         if (isRunning() && !running->performance.stopped && running->action(running->performance, dt))
             std::erase(m_Actions, running);
-    if (isRunning())
-        m_Schedules.advance(dt);
+    m_Schedules.advance(dt, [this] { return isRunning(); });
 }
 
 void Node::addListener(std::string name, EventHandler handler)
