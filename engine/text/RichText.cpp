@@ -34,7 +34,7 @@ void RichText::addLineBreak()
 {
     // In the font of the piece before it, which gives an empty line its height.
     TextRun lineBreak = m_Runs.empty() ? TextRun() : m_Runs.back();
-    lineBreak.text = "\n";
+    lineBreak.text = '\n';
     m_Runs.push_back(std::move(lineBreak));
     m_LaidOutFor.reset();
 }
