@@ -1,0 +1,54 @@
+#include "frame/BaseLayer.h"
+
+#include "data/GameConfig.h"
+#include "engine/gfx/TextureCache.h"
+#include "frame/GameManager.h"
+#include "ui/Kit.h"
+#include "util/CommonUtil.h"
+
+namespace velmora {
+namespace {
+
+constexpr int kLayerTag = 10;
+
+} // namespace
+
+bool BaseLayer::init()
+{
+    listenToBackKey([] { GameManager::getInstance()->backButtonHandler(); });
+    return true;
+}
+
+Scene* BaseLayer::sceneOf(BaseLayer* layer)
+{
+    Scene* scene = Scene::create();
+    if (layer)
+        scene->add(layer)->setTag(kLayerTag);
+    return scene;
+}
+
+// The content size is cut to whole units and halved, so the picture reaches a little further to leave no dark edge.
+Node* BaseLayer::addBackground(const std::string& file, float fillScale)
+{
+    constexpr float kBleed = 1.004f;
+    Node* background = add(kit::picture(file), GameConfig::center());
+    background->setScale(fillScale * kBleed);
+    return background;
+}
+
+void BaseLayer::onExit()
+{
+    textures().removeUnused();
+}
+
+void BaseLayer::positionByTag(int tag, float x, float y, Node* parent)
+{
+    CommonUtil::positionByTag(tag, x, y, parent);
+}
+
+void BaseLayer::positionByTag(int tag, float x, float y, float scale, Node* parent)
+{
+    CommonUtil::positionByTag(tag, x, y, scale, parent);
+}
+
+} // namespace velmora

@@ -1,0 +1,68 @@
+#include "support/GameTest.h"
+
+#include "data/BuildSettings.h"
+#include "engine/app/Device.h"
+#include "engine/app/MainLoop.h"
+#include "engine/core/Clock.h"
+#include "engine/io/Files.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace velmora;
+
+GameTest::GameTest()
+    : server({
+          .dataFolder = files::writableDirectory(),
+          .cipherKey = buildSettings().cipherKey,
+          .packTool = files::programDirectory() + "velmora-content",
+          .packFolder = files::programDirectory() + "test-packs",
+          .now = [] { return static_cast<std::time_t>(gameClock().epochMilliseconds() / 1000); },
+      })
+{
+    buildSettings().serverUrl = server.endpoint();
+    buildSettings().contentUrl = server.contentUrl();
+
+    int width = 1136;
+    int height = 640;
+    if (const char* size = std::getenv("VELMORA_SIZE"))
+        std::sscanf(size, "%dx%d", &width, &height);
+    setScreen({width, height});
+    const char* language = std::getenv("VELMORA_LANG");
+    setLanguage(language ? language : "en");
+}
+
+GameTest::~GameTest()
+{
+    mainLoop().shutDown();
+}
+
+void GameTest::setScreen(Size pixels)
+{
+    view().requestFrameSize(pixels);
+}
+
+void GameTest::setLanguage(const std::string& code)
+{
+    device::setLanguage(code);
+}
+
+void GameTest::inEarlierRun(const std::function<void()>& play, Ending ending)
+{
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        play();
+        if (ending == Ending::Quit) {
+            mainLoop().enterBackground();
+            mainLoop().shutDown();
+        }
+        std::fflush(nullptr);
+        _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
+    }
+
+    int status = -1;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(status, 0) << "the earlier run failed";
+    gameClock().advance(60 * 60);
+}
