@@ -4,8 +4,10 @@
 #include "ui/BasePopup.h"
 #include "ui/ImageManager.h"
 #include "ui/LanguageManager.h"
+#include "ui/RichTextBox.h"
 #include "ui/SpriteAnimation.h"
 #include "util/CommonUtil.h"
+#include "util/StringUtil.h"
 
 namespace velmora::kit {
 
@@ -53,6 +55,11 @@ NinePatch* brownFrame(Size size)
     return ninePatch("images/common/frame/frame_brown.png", kLargeCorners, size);
 }
 
+NinePatch* landmarkFrame(Size size)
+{
+    return ninePatch("images/popup/stage/frame_landmark.png", kLargeCorners, size);
+}
+
 NinePatch* brownPanel(Size size, const Rect& center)
 {
     return ninePatch("images/common/cbg/cbg_brown.png", center, size);
@@ -90,6 +97,21 @@ TextBox* title(const std::string& code, Size box)
 TextBox* message(const std::string& code, Size box)
 {
     return text(code, box, "popup_arial_011", 24);
+}
+
+RichTextBox* citySentence(const std::string& code, int episode, Rgb cityColor, Size box, const std::string& style,
+                          int size, TextAlign align)
+{
+    std::vector<std::string> pieces = StringUtil::split(textOf(code), "%s");
+    if (pieces.size() == 1)
+        pieces.insert(pieces.begin(), "");
+
+    RichTextBox* sentence =
+        RichTextBox::create(static_cast<int>(box.width), static_cast<int>(box.height), style, size, align);
+    sentence->PushElement(pieces[0], size, sentence->getFontColor());
+    sentence->PushElement(LanguageManager::getInstace()->getEpisodeName(episode), size, cityColor);
+    sentence->PushElement(pieces[1], size, sentence->getFontColor());
+    return sentence;
 }
 
 SpriteButton* button(Node* sheet, Click click)

@@ -7,6 +7,7 @@
 
 namespace velmora {
 class BasePopup;
+class RichTextBox;
 class SpriteAnimation;
 } // namespace velmora
 
@@ -34,6 +35,7 @@ inline constexpr Rect kSmallCorners{20, 20, 60, 60};
 inline constexpr Rect kLargeCorners{40, 40, 20, 20};
 
 NinePatch* brownFrame(Size size);
+NinePatch* landmarkFrame(Size size);
 NinePatch* brownPanel(Size size, const Rect& center = kSmallCorners);
 NinePatch* greenPanel(Size size);
 // Shows what is added to it only within a panel's outline; place it at (0, 0).
@@ -47,6 +49,9 @@ TextBox* label(const std::string& text, Size box, const std::string& style, int 
                TextAlign align = ALIGN_CENTER_MIDDLE);
 TextBox* title(const std::string& code, Size box);
 TextBox* message(const std::string& code, Size box);
+// A sentence with the episode's city, in a colour of its own, in place of its "%s", or in front when it has none.
+RichTextBox* citySentence(const std::string& code, int episode, Rgb cityColor, Size box, const std::string& style,
+                          int size, TextAlign align = ALIGN_CENTER_MIDDLE);
 
 // Buttons.
 
