@@ -107,11 +107,8 @@ void completeStage(SqlConnection& store, const JsonValue& request)
 
     const int episode = GameConfig::getEpisodeOf(number, landmark);
     tables::ensureEpisode(store, episode);
-    store.run(landmark ? "UPDATE tbl_episode SET sync = 0, collection = "
-                         "(SELECT count(*) FROM tbl_landmark_stage WHERE episode = ?1 AND star > 0) WHERE episode = ?1"
-                       : "UPDATE tbl_episode SET sync = 0, star = "
-                         "(SELECT sum(star) FROM tbl_stage WHERE episode = ?1) WHERE episode = ?1",
-              {episode});
+    tables::recountEpisode(store, landmark, episode);
+    store.run("UPDATE tbl_episode SET sync = 0 WHERE episode = ?", {episode});
     if (!landmark && number == GameConfig::getLastStage(episode))
         completeEpisode(store, episode);
 }

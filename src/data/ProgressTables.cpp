@@ -141,6 +141,15 @@ bool ensureEpisode(SqlConnection& store, int episode)
                      {episode, EPISODE_PLAYING, TimerUtil::getToday()});
 }
 
+void recountEpisode(SqlConnection& store, bool landmark, int episode)
+{
+    store.run(landmark ? "UPDATE tbl_episode SET collection = "
+                         "(SELECT count(*) FROM tbl_landmark_stage WHERE episode = ?1 AND star > 0) WHERE episode = ?1"
+                       : "UPDATE tbl_episode SET star = "
+                         "(SELECT sum(star) FROM tbl_stage WHERE episode = ?1) WHERE episode = ?1",
+              {episode});
+}
+
 int highestCleared(const std::vector<UserStage>& records)
 {
     int highest = 0;

@@ -29,6 +29,8 @@ void writeAnsweredEpisode(SqlConnection& store, const UserEpisode& episode);
 void writeUnsyncedStage(SqlConnection& store, bool landmark, const UserStage& record);
 // Creates the row of an episode reached today, unsynced, when there is none.
 bool ensureEpisode(SqlConnection& store, int episode);
+// Counts the episode's collected landmarks, or else its stars, anew from its rows.
+void recountEpisode(SqlConnection& store, bool landmark, int episode);
 
 // The highest stage with a star, or 0.
 int highestCleared(const std::vector<UserStage>& records);

@@ -88,6 +88,12 @@ UserStage* UserInfo::getStageRecord(int number, bool landmark)
     return findBy(stageList(landmark), number, &UserStage::stage);
 }
 
+const UserStage& UserInfo::addStageResult(const UserStage& result, bool landmark)
+{
+    UserStage* record = getStageRecord(result.stage, landmark);
+    return record ? *record = bestOf(*record, result) : stageList(landmark).emplace_back(result);
+}
+
 int UserInfo::getStageCount(int number, bool landmark) const
 {
     const UserStage* record = findBy(landmark ? m_LandmarkStageList : m_StageList, number, &UserStage::stage);

@@ -74,6 +74,11 @@ public:
     // Hands the text of "admingiftlist" to the map.
     static void setAdminGiftList(const JsonValue& list);
 
+    // From a finished play, which never lowers a record. The second form is for one that the server has accepted, and
+    // stores it, as the next map or run may be offline; the offline mirror stores any other.
+    const UserStage& addStageResult(const UserStage& result, bool landmark);
+    void addAnsweredStageResult(const UserStage& result, bool landmark, bool endsEpisode);
+
     // From the local store.
     void setLocalUserinfoAll();
     void setLocalEpisodeData(int episode);

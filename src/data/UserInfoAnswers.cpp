@@ -1,5 +1,6 @@
 // The part of UserInfo that is filled from server answers.
 #include "data/DatabaseUtil.h"
+#include "data/GameConfig.h"
 #include "data/MapNews.h"
 #include "data/ProgressTables.h"
 #include "data/SettingKeys.h"
@@ -251,6 +252,19 @@ void UserInfo::mergeStages(const JsonValue& array, bool compact, bool landmark)
     }
     for (const int number : answeredNumbers)
         tables::writeAnsweredStage(store, landmark, recordOf(number), !compact);
+}
+
+void UserInfo::addAnsweredStageResult(const UserStage& result, bool landmark, bool endsEpisode)
+{
+    SqlConnection store = DatabaseUtil::getInstance()->open();
+    const SqlTransaction transaction(store);
+    const UserStage stored = tables::readStage(store, landmark, result.stage);
+    tables::writeAnsweredStage(store, landmark, addStageResult(bestOf(result, stored), landmark), true);
+
+    const int episode = GameConfig::getEpisodeOf(result.stage, landmark);
+    tables::recountEpisode(store, landmark, episode);
+    if (endsEpisode)
+        store.run("UPDATE tbl_episode SET status = max(status, ?) WHERE episode = ?", {EPISODE_COMPLETED, episode});
 }
 
 void UserInfo::setFriendsEpisodeData(const JsonValue& array)

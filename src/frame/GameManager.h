@@ -7,6 +7,7 @@
 namespace velmora {
 
 class BasePopup;
+class StageInfo;
 
 enum SceneType : int { SCENE_NONE, SCENE_SPLASH, SCENE_LOGIN, SCENE_EPISODE, SCENE_STAGE };
 
@@ -47,6 +48,9 @@ public:
     void gameLoading();
     void onLoadUserInfo(int mode);
     void episodeLoading(int episode);
+
+    // The stage loaded last; it outlives its scene.
+    Ref<StageInfo> m_StageInfo;
 
 private:
     void onLostConnect();

@@ -40,6 +40,7 @@ public:
     std::string getNotFindID() const;
 
     bool isLastStep() const { return m_IsLandmark || m_Step >= kStepCount; }
+    int starsFor(int score) const { return score >= m_Star3Score ? 3 : score >= m_Star2Score ? 2 : 1; }
     // Stage 1 gives its hints away.
     bool hasFreeHints() const { return m_Stage == 1 && !m_IsLandmark; }
     std::string frameName(const std::string& id) const;
