@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class SystemPopup;
+
 enum NetState : int {
     NET_IDLE,           // the queue is served
     NET_WAITING,        // a connect or a login is under way
@@ -54,6 +56,34 @@ public:
     int m_FailCount = 0;
     int m_ReconnectCount = 0;
     NetState m_State = NET_IDLE;
+
+private:
+    friend class NetworkRequest;
+
+    // What has been tried on behalf of the request whose turn it is. Each try is made once, so its turn does come.
+    struct Preparation {
+        int seqIndex = -1;
+        bool synced = false;
+        bool syncRepeated = false;
+    };
+
+    // What a request reports.
+    void onSending(NetworkRequest* request);
+    void onSettled(NetworkRequest* request);
+    void onUnreachable(const NetworkRequest& request);
+
+    void countProgressTick();
+    bool shouldSyncFirst();
+    void serveQueue();
+    void dropQueue();
+    void sendSync();
+    void sendLogin();
+
+    std::vector<Ref<NetworkRequest>> m_DirectRequests; // in flight outside the queue
+    Preparation m_Preparation;
+    int m_FirstAfterConnect = 0; // the requests numbered below this have had their connect
+    bool m_OutageShown = false;  // the player was told that the server is out of reach, and it has not answered since
+    Weak<SystemPopup> m_InternetCheck;
 };
 
 } // namespace velmora

@@ -40,6 +40,11 @@ public:
     // reach the popup through `whileAlive`.
     using Completion = std::function<void(bool answered, JsonDocument& answer)>;
 
+    // The commands that are sent outside the queue.
+    static constexpr std::string_view kConnect = "mobile/connect";
+    static constexpr std::string_view kLogin = "login";
+    static constexpr std::string_view kSync = "mobile/sync";
+
     static NetworkRequest* create(std::string_view cmd, Completion callback, bool offlineCapable);
     bool initWithParams(std::string_view cmd, Completion callback, bool offlineCapable);
 
@@ -69,8 +74,10 @@ public:
     RequestStatus m_Status = STATUS_READY;
 
 private:
-    bool opensSession() const;
+    bool opensSession() const { return m_Cmd == kConnect || m_Cmd == kLogin; }
+    void post();
     void handleResponse(const HttpResponse* response);
+    void giveUp(bool forGood);
     void onSessionLost();
     bool askForLogin();
     void completeOffline();

@@ -1,5 +1,7 @@
 #include "util/StringUtil.h"
 
+#include "ui/LanguageManager.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -192,6 +194,13 @@ std::string StringUtil::getSecondToTimeString(int seconds, bool compact, bool wi
         text += getIntToZeroString(hours, 2) + ":";
     return text + getIntToZeroString(seconds % kSecondsPerHour / kSecondsPerMinute, 2) + ":" +
            getIntToZeroString(seconds % kSecondsPerMinute, 2);
+}
+
+std::string StringUtil::getUnlimitedTimeString(int seconds)
+{
+    if (seconds < 100 * kSecondsPerHour)
+        return getSecondToTimeString(seconds, false, false);
+    return format(LanguageManager::getInstace()->getText("common_txt_day"), getItoS(seconds / kSecondsPerDay));
 }
 
 std::string StringUtil::getStringToPrice(int number)
