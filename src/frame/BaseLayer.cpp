@@ -27,10 +27,8 @@ Scene* BaseLayer::sceneOf(BaseLayer* layer)
     return scene;
 }
 
-// The content size is cut to whole units and halved, so the picture reaches a little further to leave no dark edge.
 Node* BaseLayer::addBackground(const std::string& file, float fillScale)
 {
-    constexpr float kBleed = 1.004f;
     Node* background = add(kit::picture(file), GameConfig::center());
     background->setScale(fillScale * kBleed);
     return background;

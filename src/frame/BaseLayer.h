@@ -8,6 +8,9 @@ namespace velmora {
 // The base of each scene's layer: it passes the back key on, and frees unused textures when it leaves.
 class BaseLayer : public Layer {
 public:
+    // The content size is cut to whole units and halved, so what fills the screen must reach a little further.
+    static constexpr float kBleed = 1.004f;
+
     // A subclass calls this first.
     bool init();
 

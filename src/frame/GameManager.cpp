@@ -7,6 +7,8 @@
 #include "frame/Splash.h"
 #include "frame/SystemPopup.h"
 #include "net/NetworkHandler.h"
+#include "stage/StageMain.h"
+#include "stage/StagePause.h"
 
 #include <algorithm>
 
@@ -43,6 +45,8 @@ Scene* GameManager::getScene(SceneType type, int, int)
         return Splash::createScene();
     case SCENE_LOGIN:
         return LoginScene::createScene();
+    case SCENE_STAGE:
+        return StageMain::createScene();
     default:
         return nullptr;
     }
@@ -123,8 +127,10 @@ void GameManager::backButtonHandler()
         auto* newest = m_CurrentScene->childByTag<BasePopup>(m_PopupTags.back());
         if (newest && newest->m_Opened && newest->m_BackKeyClose)
             newest->onClose();
-    } else {
+    } else if (m_SceneType != SCENE_STAGE) {
         showPopup(SystemPopup::create(POPUP_EXIT), true);
+    } else if (StageMain::isPlaying()) {
+        StagePause::pauseStage();
     }
 }
 

@@ -48,6 +48,8 @@ public:
     void gameLoading();
     void onLoadUserInfo(int mode);
     void episodeLoading(int episode);
+    // `itemuse` holds a "0" or "1" for each of kBoosters.
+    void stageLoading(int stage, bool landmark, const std::string& itemuse);
 
     // The stage loaded last; it outlives its scene.
     Ref<StageInfo> m_StageInfo;
@@ -63,12 +65,16 @@ private:
     void onGameLoadCompleted(bool ok, const JsonValue& answer);
     void onCompletedUserInfo(bool ok, const JsonValue& answer);
     void onEpisodeLoadCompleted(bool ok, const JsonValue& answer);
+    void onStageLoadCompleted(bool ok, const JsonValue& answer);
 
     SceneType m_SceneType = SCENE_NONE;
     Ref<Scene> m_CurrentScene;
     int m_PopupTag;
     std::vector<int> m_PopupTags; // newest last
     int m_Episode = 0;
+    int m_Stage = 0;
+    bool m_IsLandmark = false;
+    std::string m_ItemUse;
     bool m_Reconnect = false;
 };
 

@@ -2,7 +2,9 @@
 #include "data/DatabaseUtil.h"
 #include "data/GameConfig.h"
 #include "data/SettingKeys.h"
+#include "data/StageFiles.h"
 #include "data/UserInfo.h"
+#include "engine/gfx/FrameCache.h"
 #include "engine/io/Settings.h"
 #include "frame/GameManager.h"
 #include "frame/SystemPopup.h"
@@ -11,8 +13,33 @@
 #include "host/LoginUtil.h"
 #include "host/ShareUtil.h"
 #include "net/NetworkHandler.h"
+#include "stage/StageInfo.h"
 
 namespace velmora {
+namespace {
+
+constexpr char kStagesLoadedSetting[] = "stage_interstitial";
+
+std::string definitionOf(int number, bool landmark, const JsonValue& answer)
+{
+    std::string sent = JsonUtil::getStr(JsonUtil::getMember(answer, "stage_deploy"), "stage_definition");
+    if (!sent.empty())
+        return sent;
+
+    const GameConfig* config = GameConfig::getInstance();
+    return landmark ? config->getLandMarkInfo(number) : config->getStageInfo(number);
+}
+
+UserStage recordOf(int number, bool landmark, const JsonValue& answer)
+{
+    if (const JsonValue* sent = JsonUtil::getObject(answer, "stage"))
+        return {.star = JsonUtil::getInt(*sent, "star"), .playCount = JsonUtil::getInt(*sent, "playcount")};
+
+    const UserStage* own = UserInfo::getInstance()->getStageRecord(number, landmark);
+    return own ? *own : UserStage{};
+}
+
+} // namespace
 
 void GameManager::connect(bool reconnect)
 {
@@ -149,6 +176,49 @@ void GameManager::onEpisodeLoadCompleted(bool ok, const JsonValue& answer)
         user->updateLocalLandmarkStage();
     }
     changeScene(SCENE_EPISODE);
+}
+
+void GameManager::stageLoading(int stage, bool landmark, const std::string& itemuse)
+{
+    m_Stage = stage;
+    m_IsLandmark = landmark;
+    m_ItemUse = itemuse;
+    showProgress(true);
+    m_StageInfo = nullptr;
+    spriteFrames().clear();
+
+    const UserInfo* user = UserInfo::getInstance();
+    queueRequest("stage/postStageStart", Offline::Capable,
+                 {{"episode", user->getCurrentEpisode()},
+                  {"stage", stage},
+                  {"itemuse", itemuse},
+                  {"unlimited_type", user->m_UnlimitedItemType},
+                  {"gametype", gameTypeOf(landmark)}},
+                 std::bind_front(&GameManager::onStageLoadCompleted, this));
+}
+
+// Offline the answer is empty, and each of its members has a fallback.
+void GameManager::onStageLoadCompleted(bool, const JsonValue& answer)
+{
+    hideProgress();
+    spriteFrames().addSheet(StageFiles::frameSheet(m_Stage, m_IsLandmark));
+    settings().setInt(kStagesLoadedSetting, settings().getInt(kStagesLoadedSetting, 0) + 1);
+    settings().flush();
+
+    UserInfo* user = UserInfo::getInstance();
+    const UserStage record = recordOf(m_Stage, m_IsLandmark, answer);
+    const auto uses = [this](std::size_t flag) { return flag < m_ItemUse.size() && m_ItemUse[flag] == '1'; };
+    m_StageInfo =
+        StageInfo::create(m_Stage, definitionOf(m_Stage, m_IsLandmark, answer), 1, m_IsLandmark, record.playCount);
+    m_StageInfo->m_Episode = user->getCurrentEpisode();
+    m_StageInfo->m_PlayIdx = JsonUtil::getStr(answer, "playidx");
+    m_StageInfo->m_Star = record.star;
+    m_StageInfo->m_UseCombo = uses(0);
+    m_StageInfo->m_UseShield = uses(1);
+    m_StageInfo->m_UseTime = uses(2);
+
+    user->setUserItem(JsonUtil::getMember(answer, "items"));
+    changeScene(SCENE_STAGE);
 }
 
 } // namespace velmora

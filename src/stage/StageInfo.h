@@ -24,6 +24,9 @@ public:
     // The stage's frame sheet must be loaded: a candidate without a frame is never drawn.
     static StageInfo* create(int stage, const std::string& definition, int step, bool isLandmark, int playcount);
 
+    // The stage that GameManager loaded last; null before the first and while the next one loads.
+    static StageInfo* running();
+
     void onInfoUpdate(int stage, const std::string& definition, int step, bool isLandmark, int playcount);
     // Picks the differences of the current step, using up its candidates.
     void onUpdate();

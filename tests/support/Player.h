@@ -73,6 +73,20 @@ public:
     // To the background, and back after that long.
     void leaveApp(float seconds);
 
+    // In a stage. Each of these first waits for play, and goes through the tutorial when it comes.
+
+    enum class Side { Left, Right };
+    bool waitForPlay();
+    void findDifference(Side side = Side::Right);
+    void findDifferences(int count);
+    // All that are left, in quick succession, and on until the result popup stands.
+    void findAllDifferences();
+    void miss();
+
+    // A point of a picture is measured from its top-left corner, with y negative. These two do not wait.
+    static engine::Vec2 nextDifference();
+    void touchPicture(Side side, engine::Vec2 point);
+
     // Where on the screen a node appears: the middle of a picture or a label, the origin of anything else.
     static engine::Vec2 middleOf(const engine::Node* node);
 
