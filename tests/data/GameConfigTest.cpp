@@ -1,0 +1,72 @@
+#include "data/GameConfig.h"
+
+#include "data/BuildSettings.h"
+#include "data/StageFiles.h"
+#include "engine/io/Files.h"
+#include "support/Sandbox.h"
+
+using namespace velmora;
+using namespace engine;
+
+using GameTables = Sandbox;
+
+TEST_F(GameTables, StagesBelongToEpisodesAndSpots)
+{
+    for (const auto& [stage, episode] : {std::pair{0, 1}, {20, 1}, {21, 2}, {540, 27}, {541, 1}})
+        EXPECT_EQ(GameConfig::getStageToEpisode(stage), episode) << stage;
+    for (const auto& [landmark, episode] : {std::pair{4, 1}, {5, 2}, {108, 27}, {109, 1}})
+        EXPECT_EQ(GameConfig::getLandmarkStageToEpisode(landmark), episode) << landmark;
+    EXPECT_EQ(GameConfig::getLastStage(26), 520);
+    EXPECT_EQ(GameConfig::getLastStage(27), 0);
+
+    std::vector<int> numbers;
+    for (const StagePosition& spot : GameConfig::getInstance()->m_StagePositionList)
+        numbers.push_back(spot.numberIn(2));
+    EXPECT_THAT(numbers, testing::ElementsAre(21, 22, 23, 24, 25, 5, 26, 27, 28, 29, 30, 6, 31, 32, 33, 34, 35, 7, 36,
+                                              37, 38, 39, 40, 8));
+    EXPECT_EQ(GameConfig::getInstance()->getStagePosition(40).id, 20);
+    EXPECT_EQ(GameConfig::getInstance()->getStagePosition(-3).id, 0);
+}
+
+TEST_F(GameTables, OnlyFourLettersOrDigitsCanNameThePackFolder)
+{
+    for (const char* refused : {"", "0006", "00012", "a/..", "9/..", "9 99", "éé"}) {
+        GameConfig::m_ResourceVersion = refused;
+        EXPECT_EQ(GameConfig::getResourceVersion(), "0007") << refused;
+    }
+    GameConfig::m_ResourceVersion = "00aZ";
+    EXPECT_EQ(GameConfig::getResourceVersion(), "00aZ");
+}
+
+TEST_F(GameTables, TheFirstEpisodeLiesInTheAssetsAndTheOthersInTheirPack)
+{
+    const std::string pack = files::writableDirectory() + "episode/0007/";
+    EXPECT_EQ(StageFiles::frameSheet(7, false), "images/stageimg/001/0007/spot.plist");
+    EXPECT_EQ(StageFiles::frameSheet(9, true), pack + "003/landmark/0009.plist");
+    EXPECT_EQ(StageFiles::stepPicture(21, false, 3), pack + "002/0021/bg_03.jpg");
+    EXPECT_EQ(StageFiles::stepPicture(4, true, 1), "images/stageimg/001/landmark/bg_0004.jpg");
+    EXPECT_EQ(StageFiles::frameName(21, false, 3, "a"), "03/a.png");
+    EXPECT_EQ(StageFiles::frameName(12, true, 1, "a"), "0012/a.png");
+    EXPECT_EQ(StageFiles::packUrl(2), buildSettings().contentUrl + "mobile/0007/002.zip");
+}
+
+TEST_F(GameTables, ADefinitionThatIsMissingDamagedOrOutsideTheTableIsEmpty)
+{
+    allowMissingAssets();
+    files::setAssetDirectory(files::writableDirectory());
+    writeFile("json/stage.json", R"({"1":"one","2":2,"540":"last","541":"beyond"})");
+    writeFile("json/landmark_stage.json", R"({"1":"{\"en\":\"Tower\",\"de\":\"Turm\"}"})");
+    GameConfig& config = *GameConfig::getInstance();
+    config.setStageJson();
+    config.setStageJson();
+    EXPECT_EQ(config.getStageInfo(1) + config.getStageInfo(540), "onelast");
+    for (const int stage : {-1, 0, 2, 3, 541})
+        EXPECT_EQ(config.getStageInfo(stage), "") << stage;
+    EXPECT_EQ(config.getLandmarkName(1, "de"), "Turm");
+    EXPECT_EQ(config.getLandmarkName(1, "fr"), "Tower");
+
+    writeFile("json/stage.json", R"({"1":"one")");
+    files::remove(files::writableDirectory() + "json/landmark_stage.json");
+    config.setStageJson();
+    EXPECT_EQ(config.getStageInfo(1) + config.getLandmarkName(1, "en"), "");
+}
