@@ -22,11 +22,6 @@ constexpr int kPenaltyPerMiss = 100;
 constexpr int kPenaltyFreeScore = 2500; // misses never take a score below this
 constexpr int kMostPaymentWithAds = 4;
 
-const StageInfo& runningStage()
-{
-    return *GameManager::getInstance()->m_StageInfo;
-}
-
 int penaltyFor(int score, int misses)
 {
     return std::max(0, std::min(score - kPenaltyFreeScore, kPenaltyPerMiss * misses));
@@ -90,11 +85,12 @@ bool StageComplete::initWithParams(int stage, bool isLandmark)
     if (!StagePopup::init())
         return false;
 
+    const StageInfo& running = *StageInfo::running();
     m_Stage = stage;
     m_IsLandmark = isLandmark;
-    m_Score = runningStage().m_Score;
-    m_TimeBonusScore = runningStage().m_TimeBonusScore;
-    m_MissCount = runningStage().m_MissCount;
+    m_Score = running.m_Score;
+    m_TimeBonusScore = running.m_TimeBonusScore;
+    m_MissCount = running.m_MissCount;
     m_IsNewestStage = !isLandmark && !restsOnMap(stage) && stage == UserInfo::getInstance()->m_Stage + 1;
 
     addBg();
@@ -105,7 +101,7 @@ bool StageComplete::initWithParams(int stage, bool isLandmark)
         const int penalty = penaltyFor(m_Score, m_MissCount);
         addScore(penalty);
         m_Score -= penalty;
-        m_StarCount = runningStage().starsFor(m_Score);
+        m_StarCount = running.starsFor(m_Score);
         addStars();
     }
     addTotal();
@@ -197,7 +193,7 @@ void StageComplete::onEnter()
         ads->canPlayStageInterstitial() && user->m_TotalPayment <= kMostPaymentWithAds)
         ads->showVideo(kStageInterstitial, nullptr);
 
-    const StageInfo& running = runningStage();
+    const StageInfo& running = *StageInfo::running();
     const FinishedPlay play{
         .result = {m_StarCount, m_Stage, std::max(1, running.m_PlayCount), totalScore()},
         .isLandmark = m_IsLandmark,

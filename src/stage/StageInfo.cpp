@@ -114,7 +114,7 @@ void StageInfo::onSpotIt(const std::string& id)
 
 void StageInfo::onStageComplete()
 {
-    m_Star = m_Score >= m_Star3Score ? 3 : m_Score >= m_Star2Score ? 2 : 1;
+    m_Star = starsFor(m_Score);
 }
 
 std::string StageInfo::getItemHint() const
