@@ -6,6 +6,7 @@
 #include "frame/ProgressPopup.h"
 #include "frame/Splash.h"
 #include "frame/SystemPopup.h"
+#include "map/EpisodeMain.h"
 #include "net/NetworkHandler.h"
 #include "stage/StageMain.h"
 #include "stage/StagePause.h"
@@ -45,6 +46,8 @@ Scene* GameManager::getScene(SceneType type, int, int)
         return Splash::createScene();
     case SCENE_LOGIN:
         return LoginScene::createScene();
+    case SCENE_EPISODE:
+        return EpisodeMain::createScene();
     case SCENE_STAGE:
         return StageMain::createScene();
     default:

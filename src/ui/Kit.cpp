@@ -114,6 +114,14 @@ RichTextBox* citySentence(const std::string& code, int episode, Rgb cityColor, S
     return sentence;
 }
 
+Node* face(const std::string& file)
+{
+    Node* node = Node::create();
+    node->setCascading(true);
+    node->setSize(node->add(picture(file))->size());
+    return node;
+}
+
 SpriteButton* button(Node* sheet, Click click)
 {
     SpriteButton* made = SpriteButton::create(sheet);

@@ -65,6 +65,8 @@ struct Caption {
     int rightInset = 2;
 };
 
+// A button's sheet that carries more than its picture: a node of that size, with the picture's centre at its origin.
+Node* face(const std::string& file);
 SpriteButton* button(Node* sheet, Click click);
 SpriteButton* button(const std::string& file, Click click);
 SpriteButton* button(Node* sheet, const Caption& caption, Click click);

@@ -87,10 +87,21 @@ public:
     static engine::Vec2 nextDifference();
     void touchPicture(Side side, engine::Vec2 point);
 
+    // On the episode map.
+
+    // Presses Play and dismisses the news.
+    void openMap();
+    // Waits for whatever the map opens by itself, tutorials and a stage's start popup included, and gets rid of each
+    // in the quickest way, until the map is free. That declines a download and a landmark reward.
+    void dismissNews();
+    void tapStagePin(int stage);
+    void tapLandmarkPin(int landmark);
+
     // Where on the screen a node appears: the middle of a picture or a label, the origin of anything else.
     static engine::Vec2 middleOf(const engine::Node* node);
 
 private:
     static std::vector<engine::Node*> visibleNodes();
+    void dismissTutorial(const engine::Node* tutorial);
     void tapOnceShown(const std::function<engine::Node*()>& look, const std::string& what);
 };

@@ -1,0 +1,86 @@
+// What the player does on the episode map.
+
+#include "data/GameConfig.h"
+#include "map/EpisodeMain.h"
+#include "map/StageBlock.h"
+#include "map/StageLandMark.h"
+#include "support/Player.h"
+#include "ui/BaseTutorial.h"
+#include "ui/SpriteButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace velmora;
+
+namespace {
+
+template <class Pin>
+Node* pinOf(const Player& player, int (Pin::*numberOf)() const, int number)
+{
+    for (Pin* pin : player.findAll<Pin>())
+        if ((pin->*numberOf)() == number)
+            return pin;
+    return nullptr;
+}
+
+SpriteButton* firstButtonOf(const Player& player, const Node* owner)
+{
+    for (SpriteButton* button : player.findAll<SpriteButton>())
+        for (const Node* node = button; node && button->isEnabled(); node = node->parent())
+            if (node == owner)
+                return button;
+    return nullptr;
+}
+
+} // namespace
+
+void Player::openMap()
+{
+    pressPlay();
+    dismissNews();
+}
+
+void Player::dismissNews()
+{
+    constexpr int kMostTries = 60;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        settle();
+        const EpisodeMain* map = find<EpisodeMain>();
+        const BasePopup* popup = find<BasePopup>();
+        if (const Node* tutorial = find<BaseTutorial>())
+            dismissTutorial(tutorial);
+        else if (popup && popup->m_BackKeyClose)
+            pressBack();
+        else if (const Node* button = popup ? firstButtonOf(*this, popup) : nullptr)
+            tap(button);
+        else if (!popup && map && map->hasToldAllNews())
+            return;
+        else
+            wait(0.25f);
+    }
+    ADD_FAILURE() << "the map never came free";
+}
+
+// A step without a button ends by a tap in its hole, or by itself.
+void Player::dismissTutorial(const Node* tutorial)
+{
+    if (const Node* button = firstButtonOf(*this, tutorial))
+        tap(button);
+    else if (sees("tutorial_msg_001"))
+        tapStagePin(1);
+    else if (sees("tutorial_msg_002"))
+        tap(GameConfig::center() + Vec2(-146, 30));
+    else
+        wait(1);
+}
+
+void Player::tapStagePin(int stage)
+{
+    tapOnceShown([&] { return pinOf(*this, &StageBlock::stage, stage); }, "the pin of stage " + std::to_string(stage));
+}
+
+void Player::tapLandmarkPin(int landmark)
+{
+    tapOnceShown([&] { return pinOf(*this, &StageLandMark::landmark, landmark); },
+                 "the pin of landmark " + std::to_string(landmark));
+}
