@@ -134,7 +134,8 @@ void EpisodeMain::onStageStart(const Result& download)
 
 void EpisodeMain::onStageStartCallback(const Result& choice)
 {
-    (void)choice;
+    if (choice.value > 0 && !choice.text.empty())
+        GameManager::getInstance()->stageLoading(choice.value, choice.ok, choice.text);
 }
 
 void EpisodeMain::onOpenGoogleGameService()

@@ -96,12 +96,18 @@ public:
     void dismissNews();
     void tapStagePin(int stage);
     void tapLandmarkPin(int landmark);
+    // From wherever the player is before a stage: opens and frees the map, taps the pin, takes the download if one is
+    // offered, and presses Play. The pin must be on the current page.
+    void startStage(int stage);
+    void startLandmark(int landmark);
 
     // Where on the screen a node appears: the middle of a picture or a label, the origin of anything else.
     static engine::Vec2 middleOf(const engine::Node* node);
 
 private:
     static std::vector<engine::Node*> visibleNodes();
+    void freeMap();
+    void confirmStart();
     void dismissTutorial(const engine::Node* tutorial);
     void tapOnceShown(const std::function<engine::Node*()>& look, const std::string& what);
 };

@@ -1,9 +1,11 @@
 // What the player does on the episode map.
 
 #include "data/GameConfig.h"
+#include "map/DownloadPopup.h"
 #include "map/EpisodeMain.h"
 #include "map/StageBlock.h"
 #include "map/StageLandMark.h"
+#include "stage/StageStart.h"
 #include "support/Player.h"
 #include "ui/BaseTutorial.h"
 #include "ui/SpriteButton.h"
@@ -83,4 +85,37 @@ void Player::tapLandmarkPin(int landmark)
 {
     tapOnceShown([&] { return pinOf(*this, &StageLandMark::landmark, landmark); },
                  "the pin of landmark " + std::to_string(landmark));
+}
+
+void Player::startStage(int stage)
+{
+    freeMap();
+    tapStagePin(stage);
+    confirmStart();
+}
+
+void Player::startLandmark(int landmark)
+{
+    freeMap();
+    tapLandmarkPin(landmark);
+    confirmStart();
+}
+
+void Player::freeMap()
+{
+    if (scene() != SCENE_EPISODE)
+        pressPlay();
+    dismissNews();
+}
+
+void Player::confirmStart()
+{
+    if (find<DownloadPopup>())
+        tapText("common_button_download");
+    waitFor<StageStart>();
+    settle();
+    if (const Node* tutorial = find<BaseTutorial>())
+        dismissTutorial(tutorial);
+    tapText("common_button_play");
+    EXPECT_EQ(scene(), SCENE_STAGE);
 }
