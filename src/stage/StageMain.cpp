@@ -10,6 +10,7 @@
 #include "stage/ItemUse.h"
 #include "stage/ScreenMain.h"
 #include "stage/ScreenShutter.h"
+#include "stage/StageBackdrop.h"
 #include "stage/StageClear.h"
 #include "stage/StageComplete.h"
 #include "stage/StageInfo.h"
@@ -28,6 +29,12 @@ bool keepsMusic(const Event& event)
 {
     const auto* flag = event.payload<std::string>();
     return flag && *flag == StageMain::kKeepMusic;
+}
+
+Rect pictureArea(const StageInfo& info, bool right)
+{
+    const int x = info.m_IsLandmark ? (right ? 38 : -537) : (right ? 10 : -510);
+    return {GameConfig::center() + Vec2(x, 260 - ScreenMain::kSide), {ScreenMain::kSide, ScreenMain::kSide}};
 }
 
 void reportItemUse(const StageInfo& info, int item, NetworkRequest::Completion completion = {})
@@ -65,7 +72,7 @@ bool StageMain::init()
 
     const GameConfig* config = GameConfig::getInstance();
     const char* background = m_Info->m_IsLandmark ? "images/stage/landmark_bg.png" : "images/stage/stage_bg.png";
-    addBackground(background, config->m_FillScale);
+    add(StageBackdrop::create(background, pictureArea(*m_Info, false), pictureArea(*m_Info, true)));
     m_PictureHolder = add(Node::create());
     m_Hud = add(GamePanel::create());
     m_EffectLayer = add(Node::create());
@@ -129,10 +136,10 @@ void StageMain::onUpdate()
     m_PictureHolder->removeChildren();
     m_Hud->onUpdate();
 
-    const Vec2 center = GameConfig::center();
-    const bool landmark = m_Info->m_IsLandmark;
-    m_Screens = {m_PictureHolder->add(ScreenMain::create(false), center + Vec2(landmark ? -537 : -510, 260)),
-                 m_PictureHolder->add(ScreenMain::create(true), center + Vec2(landmark ? 38 : 10, 260))};
+    for (const bool right : {false, true}) {
+        const Rect area = pictureArea(*m_Info, right);
+        m_Screens[right] = m_PictureHolder->add(ScreenMain::create(right), {area.x, area.maxY()});
+    }
 
     m_Phase = Phase::Opening;
     m_Shutter->openShutter([this] { onShutterOpen(); }, true);
