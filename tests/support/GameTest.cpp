@@ -9,7 +9,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+
 using namespace velmora;
+
+namespace {
+
+bool otherThreadsSleep()
+{
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::string status;
+        std::getline(std::ifstream(thread.path() / "stat"), status);
+        if (thread.path().filename() != std::to_string(gettid()) && status.find(") S ") == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+// A lock that another thread holds at a fork stays locked in the child for ever, and the server's threads take the
+// allocator's while they start.
+void waitUntilSafeToFork()
+{
+    for (int calmLooks = 0; calmLooks < 3; usleep(1000))
+        calmLooks = otherThreadsSleep() ? calmLooks + 1 : 0;
+}
+
+} // namespace
 
 GameTest::GameTest()
     : server({
@@ -50,6 +76,7 @@ void GameTest::setLanguage(const std::string& code)
 void GameTest::inEarlierRun(const std::function<void()>& play, Ending ending)
 {
     std::fflush(nullptr);
+    waitUntilSafeToFork();
     const pid_t child = fork();
     if (child == 0) {
         play();
