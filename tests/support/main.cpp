@@ -21,6 +21,13 @@ extern "C" const char* __lsan_default_options() // NOLINT(bugprone-reserved-iden
     return "print_suppressions=0";
 }
 
+// The sanitizer now and then misreads where a loaded module's thread-local block lies, and the leak check crashes on
+// it.
+extern "C" const char* __asan_default_options() // NOLINT(bugprone-reserved-identifier)
+{
+    return "intercept_tls_get_addr=0";
+}
+
 int main(int argc, char** argv)
 {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
