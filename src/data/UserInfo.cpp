@@ -73,6 +73,12 @@ int UserInfo::getLastEpisode() const
     return std::max(1, static_cast<int>(m_EpisodeList.size()));
 }
 
+void UserInfo::selectEpisode(int episode)
+{
+    if (UserEpisode* reached = getUserEpisode(episode))
+        m_CurrentEpisode = reached;
+}
+
 void UserInfo::makeCurrent(UserEpisode* episode)
 {
     m_CurrentEpisode = episode;

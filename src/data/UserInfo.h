@@ -25,6 +25,8 @@ public:
     // Both are 1 while nothing is loaded.
     int getCurrentEpisode() const;
     int getLastEpisode() const;
+    // Makes a reached episode the current one.
+    void selectEpisode(int episode);
 
     // Null for a stage never played.
     UserStage* getUserStage(int stage) { return getStageRecord(stage, false); }

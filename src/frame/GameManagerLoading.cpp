@@ -45,7 +45,10 @@ void GameManager::connect(bool reconnect)
 {
     m_Reconnect = reconnect;
     UserInfo* user = UserInfo::getInstance();
+    const int episode = user->getCurrentEpisode();
     user->setLocalUserinfoAll();
+    if (reconnect) // the scene stays, and may show an earlier city
+        user->selectEpisode(episode);
     showProgress(false);
 
     const bool loggedIn = LoginUtil::getInstance()->getLoginType() == LOGIN_FACEBOOK;
@@ -126,11 +129,15 @@ void GameManager::onGameLoadCompleted(bool ok, const JsonValue& answer)
     if (!ok)
         return;
 
-    UserInfo::getInstance()->setUserinfoAll(answer);
-    if (m_SceneType == SCENE_STAGE)
+    UserInfo* user = UserInfo::getInstance();
+    const int episode = user->getCurrentEpisode();
+    user->setUserinfoAll(answer);
+    if (m_SceneType == SCENE_STAGE) {
+        user->selectEpisode(episode);
         hideProgress();
-    else
+    } else {
         changeScene(SCENE_EPISODE);
+    }
     IapUtil::getInstance()->inappCheck();
 }
 
