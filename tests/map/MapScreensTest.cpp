@@ -44,6 +44,14 @@ TEST_F(MapScreens, AirportAndFlight)
     });
     player.openMap();
     player.screenshot("map-airport");
+
+    player.tapPicture("images/episode/air.png");
+    player.tapText("FREE");
+    player.tapClose();
+    player.wait(0.3f);
+    player.screenshot("map-take-off");
+    player.wait(1);
+    player.screenshot("map-flight");
 }
 
 TEST_F(MapScreens, TheLastCity)
