@@ -46,7 +46,7 @@ TEST_F(MapScreens, AirportAndFlight)
     player.screenshot("map-airport");
 
     player.tapPicture("images/episode/air.png");
-    player.tapText("FREE");
+    player.tapText("popup_txt_free_ticket");
     player.tapClose();
     player.wait(0.3f);
     player.screenshot("map-take-off");
