@@ -24,9 +24,14 @@ constexpr Look kLocked{"item_frame", "icon_spot_off", 193, "popup_arial_010", 19
 
 constexpr std::uint8_t kLockedOpacity = 200;
 
+std::string cardFile(const char* name)
+{
+    return fmt::format("images/popup/citymap/{}.png", name);
+}
+
 Sprite* cardPicture(const char* name)
 {
-    return kit::picture(fmt::format("images/popup/citymap/{}.png", name));
+    return kit::picture(cardFile(name));
 }
 
 TextBox* tally(int count, int total, Size box)
@@ -53,8 +58,7 @@ Node* CityItem::createContent(const UserEpisode* record) const
 {
     const Look& look = m_Selected ? kSelected : record ? kReached : kLocked;
 
-    Node* content = Node::create();
-    content->setSize(content->add(cardPicture(look.frame))->size());
+    Node* content = kit::face(cardFile(look.frame));
     content->add(record ? createPhoto(record->m_StarCount, record->m_CollectionCount) : createPhoto(0, 0), {0, -20});
     content->add(cardPicture(look.spot), {0, look.spotY});
     content->add(kit::label(std::to_string(m_Episode), {35, 25}, look.numberStyle, 28), {-1, look.numberY});

@@ -71,9 +71,7 @@ Node* Ticketing::getCityContent(int episode)
 
 Node* Ticketing::getStarButton(TicketType ticket)
 {
-    Node* sheet = Node::create();
-    sheet->setCascading(true);
-    sheet->setSize(sheet->add(kit::picture("images/popup/passport/btn_ticket.png"))->size());
+    Node* sheet = kit::face("images/popup/passport/btn_ticket.png");
     TextBox* stars = sheet->add(TextBox::create(60, 35, "ui_arial_009", 22), {0, 18});
     TextBox* price = sheet->add(TextBox::create(120, 35, "ui_arial_010", 22), {0, -40});
 
