@@ -33,9 +33,14 @@ void RatePopup::onRateHandler()
     else
         openReviewPage();
 
+    neverAskAgain();
+    onClose();
+}
+
+void RatePopup::neverAskAgain()
+{
     settings().setBool(setting::kRateOpen, true);
     settings().flush();
-    onClose();
 }
 
 } // namespace velmora

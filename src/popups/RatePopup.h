@@ -10,6 +10,9 @@ public:
     static RatePopup* create() { return make<RatePopup>(); }
     bool init();
 
+    // For a player who has gone to review the game.
+    static void neverAskAgain();
+
 private:
     void onRateHandler();
     void onLaterHandler() { onClose(); }

@@ -3,20 +3,9 @@
 #include "data/UserInfo.h"
 #include "frame/GameManager.h"
 #include "ui/Kit.h"
-#include "ui/SoundManager.h"
-#include "ui/SpriteToggleButton.h"
+#include "ui/SoundSwitches.h"
 
 namespace velmora {
-namespace {
-
-SpriteButton* toggle(const std::string& file, bool on, kit::Click click)
-{
-    SpriteButton* button = SpriteToggleButton::create(kit::strip(file, {101, 78}), !on);
-    button->m_ClickCallback = [click = std::move(click)](void*) { click(); };
-    return button;
-}
-
-} // namespace
 
 bool StagePause::init()
 {
@@ -37,12 +26,7 @@ bool StagePause::init()
                       {"btn_sans_001", 35, "common_button_quit", 0, 6, 2}, [this] { onQuitHandler(); }),
           {0, -118});
 
-    const SoundManager* sound = SoundManager::getInstance();
-    place(toggle("images/popup/common/btn_bgm.png", sound->m_BgmEnabled, [this] { onToggleBGMHandler(); }), {-114, 35});
-    place(toggle("images/popup/common/btn_effect.png", sound->m_SoundEnabled, [this] { onToggleSoundHandler(); }),
-          {0, 35});
-    place(toggle("images/popup/common/btn_vibe.png", sound->m_VibeEnabled, [this] { onToggleVibeHandler(); }),
-          {114, 35});
+    place(SoundSwitches::create(), {0, 35});
     return true;
 }
 
@@ -68,28 +52,6 @@ void StagePause::onQuitHandler()
 {
     GameManager::getInstance()->episodeLoading(UserInfo::getInstance()->getCurrentEpisode());
     BasePopup::onClose();
-}
-
-void StagePause::onToggleBGMHandler()
-{
-    SoundManager* sound = SoundManager::getInstance();
-    sound->setBgmEnabled(!sound->m_BgmEnabled);
-    if (sound->m_BgmEnabled)
-        sound->resumeBgm();
-    else
-        sound->pauseBgm();
-}
-
-void StagePause::onToggleSoundHandler()
-{
-    SoundManager* sound = SoundManager::getInstance();
-    sound->setSoundEnabled(!sound->m_SoundEnabled);
-}
-
-void StagePause::onToggleVibeHandler()
-{
-    SoundManager* sound = SoundManager::getInstance();
-    sound->setVibeEnabled(!sound->m_VibeEnabled);
 }
 
 } // namespace velmora

@@ -19,9 +19,6 @@ public:
     void onResumeHandler();
     void onRetryHandler();
     void onQuitHandler();
-    void onToggleBGMHandler();
-    void onToggleSoundHandler();
-    void onToggleVibeHandler();
 };
 
 } // namespace velmora

@@ -2,6 +2,7 @@
 
 #include "data/GameTypes.h"
 #include "ui/BasePopup.h"
+#include "ui/CustomCheckBox.h"
 #include "ui/ImageManager.h"
 #include "ui/LanguageManager.h"
 #include "ui/RichTextBox.h"
@@ -122,6 +123,11 @@ Node* face(const std::string& file)
     return node;
 }
 
+NinePatch* wideSheet(const std::string& file, float width, const Rect& center)
+{
+    return ninePatch(file, center, {width, 66});
+}
+
 SpriteButton* button(Node* sheet, Click click)
 {
     SpriteButton* made = SpriteButton::create(sheet);
@@ -167,6 +173,11 @@ SpriteButton* disabled(SpriteButton* button)
 {
     button->setEnabled(false);
     return button;
+}
+
+CustomCheckBox* checkBox()
+{
+    return CustomCheckBox::create(picture("images/common/icon/checkbg.png"), picture("images/common/icon/check.png"));
 }
 
 Node* hoppingMascot(std::optional<int> rounds)

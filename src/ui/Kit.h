@@ -7,6 +7,7 @@
 
 namespace velmora {
 class BasePopup;
+class CustomCheckBox;
 class RichTextBox;
 class SpriteAnimation;
 } // namespace velmora
@@ -67,6 +68,8 @@ struct Caption {
 
 // A button's sheet that carries more than its picture: a node of that size, with the picture's centre at its origin.
 Node* face(const std::string& file);
+// One of the wide button pictures, stretched to that width.
+NinePatch* wideSheet(const std::string& file, float width = 226, const Rect& center = {50, 33, 106, 0});
 SpriteButton* button(Node* sheet, Click click);
 SpriteButton* button(const std::string& file, Click click);
 SpriteButton* button(Node* sheet, const Caption& caption, Click click);
@@ -77,6 +80,8 @@ SpriteButton* closeButton(BasePopup* popup);
 SpriteButton* oneShot(SpriteButton* button);
 // For a button that waits for an answer.
 SpriteButton* disabled(SpriteButton* button);
+// It starts checked.
+CustomCheckBox* checkBox();
 
 // The mascot's two faces taking turns at hopping: for that many rounds of 0.8 s, or without end.
 Node* hoppingMascot(std::optional<int> rounds);
