@@ -2,6 +2,7 @@
 
 #include "data/UserInfo.h"
 #include "frame/GameManager.h"
+#include "popups/ItemBuyPopup.h"
 #include "stage/IngameItemCount.h"
 #include "stage/ItemUse.h"
 #include "stage/StageInfo.h"
@@ -39,7 +40,13 @@ void IngameItem::onItemClickHandler()
         const ItemUse use{std::to_string(m_Kind), m_Free ? "1" : "0"};
         dispatch("item_use", &use);
         m_Button->setEnabledDelay(kCoolDownSeconds, kit::picture("images/stage/item_hint.png"));
+        return;
     }
+
+    dispatch("pause", &StageMain::kKeepMusic);
+    ItemBuyPopup* shop = ItemBuyPopup::create(m_Kind);
+    shop->m_CloseCallback = whileAlive(this, &IngameItem::onItemBuyHandler);
+    GameManager::getInstance()->showPopup(shop, false);
 }
 
 void IngameItem::onItemBuyHandler(const Result& result)

@@ -6,6 +6,7 @@
 #include "frame/GameManager.h"
 #include "host/AdsUtil.h"
 #include "net/NetworkHandler.h"
+#include "popups/OutOfPopup.h"
 #include "stage/GamePanel.h"
 #include "stage/ItemUse.h"
 #include "stage/ScreenMain.h"
@@ -244,7 +245,7 @@ void StageMain::onOutOfTime()
     setTouchEnabled(true);
     schedules().after("time-over", 0.5f, [this](float) {
         setTouchEnabled(false);
-        onOutofPopUpCallback({});
+        showPopup(OutOfPopup::create(POPUP_TIME_OVER, m_Info->m_Stage, false), &StageMain::onOutofPopUpCallback);
     });
 }
 
