@@ -2,6 +2,8 @@
 
 #include "data/UserInfo.h"
 #include "engine/scene/Sprite.h"
+#include "frame/GameManager.h"
+#include "popups/ItemBuyPopup.h"
 #include "stage/ItemCount.h"
 #include "ui/Kit.h"
 #include "ui/LanguageManager.h"
@@ -45,10 +47,7 @@ bool BoosterItem::initWithParams(int itemType)
 
 Node* BoosterItem::createSheet() const
 {
-    Node* sheet = Node::create();
-    sheet->setCascading(true);
-    sheet->setSize(sheet->add(kit::picture("images/popup/stage/item_cbg.png"))->size());
-
+    Node* sheet = kit::face("images/popup/stage/item_cbg.png");
     Sprite* item = sheet->add(kit::itemPicture(m_ItemType));
     item->setScale(0.7f);
     if (!m_ItemInfo->unlocked)
@@ -68,8 +67,16 @@ bool BoosterItem::isSelected() const
 
 void BoosterItem::onItemClick()
 {
-    if (!isUnlimited() && m_ItemInfo->count >= 1)
+    if (isUnlimited())
+        return;
+    if (m_ItemInfo->count >= 1) {
         m_Badge->onCheck();
+        return;
+    }
+
+    ItemBuyPopup* shop = ItemBuyPopup::create(m_ItemType);
+    shop->m_CloseCallback = whileAlive(this, &BoosterItem::onItemBuyCallback);
+    GameManager::getInstance()->showPopup(shop, false);
 }
 
 void BoosterItem::onItemBuyCallback(const Result& result)
