@@ -1,6 +1,9 @@
 #include "stage/StageStart.h"
 
+#include "data/PaymentConfig.h"
+#include "data/ProductKeys.h"
 #include "data/UserInfo.h"
+#include "popups/ItemBuyPopup.h"
 #include "stage/RankItem.h"
 #include "stage/StageRewardBooster.h"
 #include "support/GameTest.h"
@@ -111,6 +114,29 @@ TEST_F(StartPopup, ALockedBoosterIgnoresTaps)
     player.tapPicture("images/common/icon/item_lock.png");
     player.tapPicture(kCombo);
     EXPECT_EQ(boostersOnPlay(), "000");
+}
+
+TEST_F(StartPopup, AnEmptySlotOpensItsShopAndAPurchaseSelectsIt)
+{
+    enterWith(8, [](PlayerRecord& record) {
+        record.items[PlayerRecord::Shield] = 0;
+        record.gems = 1000;
+    });
+    open(9);
+    player.tapPicture(kShield);
+    ASSERT_TRUE(player.find<ItemBuyPopup>());
+    player.tapClose();
+    EXPECT_FALSE(player.seesPicture(kCheck));
+
+    player.tapPicture(kShield);
+    const auto packs = PaymentConfig::getPaymentList(CATEGORY_ITEM, ITEM_SHIELD, product::kFilterShop);
+    player.tapText(std::to_string(packs.back()->gemPrice));
+    EXPECT_TRUE(player.seesPicture(kCheck));
+
+    player.tapPicture(kShield);
+    EXPECT_TRUE(player.sees("10"));
+    player.tapPicture(kShield);
+    EXPECT_EQ(boostersOnPlay(), "010");
 }
 
 TEST_F(StartPopup, TheFirstStageShowsItsOwnTutorialInPlaceOfTheBoosters)
