@@ -16,6 +16,7 @@
 #include "map/PassPort.h"
 #include "map/StageLandMark.h"
 #include "map/UserPanel.h"
+#include "popups/OutOfPopup.h"
 #include "stage/StageStart.h"
 #include "ui/GameTutorial.h"
 #include "ui/Kit.h"
@@ -136,6 +137,11 @@ void EpisodeMain::onStageStartCallback(const Result& choice)
 {
     if (choice.value > 0 && !choice.text.empty())
         GameManager::getInstance()->stageLoading(choice.value, choice.ok, choice.text);
+}
+
+void EpisodeMain::showPopupOutOfLife(int stage, bool landmark)
+{
+    open(OutOfPopup::create(POPUP_OUT_OF_LIFE, stage, landmark), &EpisodeMain::onStageStart);
 }
 
 void EpisodeMain::onOpenGoogleGameService()

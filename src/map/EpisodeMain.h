@@ -51,6 +51,7 @@ private:
     void onPlayStage(bool landmark);
     void onStageStart(const Result& download);
     void onStageStartCallback(const Result& choice);
+    void showPopupOutOfLife(int stage, bool landmark);
 
     void onOpenGoogleGameService();
     void onOpenCityMap();

@@ -2,6 +2,8 @@
 
 #include "data/UserInfo.h"
 #include "frame/GameManager.h"
+#include "popups/OfferPopup.h"
+#include "popups/SeasonOffer.h"
 #include "ui/Kit.h"
 #include "util/StringUtil.h"
 
@@ -25,7 +27,18 @@ bool OfferPanel::isOfferLive()
 
 BasePopup* OfferPanel::createOfferPopup()
 {
-    return nullptr;
+    switch (UserInfo::getInstance()->m_OfferType) {
+    case OFFER_FIRST:
+        return OfferPopup::create(OFFER_FIRST);
+    case OFFER_BLACK_FRIDAY:
+        return BlackFridayOffer::create();
+    case OFFER_XMAS:
+        return XmasOffer::create();
+    case OFFER_VALENTINE:
+        return ValentineOffer::create();
+    default:
+        return nullptr;
+    }
 }
 
 void OfferPanel::onEnter()

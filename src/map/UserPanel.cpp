@@ -2,6 +2,7 @@
 
 #include "data/UserInfo.h"
 #include "frame/GameManager.h"
+#include "popups/GoldBuyPopup.h"
 #include "ui/Kit.h"
 #include "util/StringUtil.h"
 
@@ -32,7 +33,10 @@ Node* UserPanel::createCoinPanel()
     return panel;
 }
 
-void UserPanel::onShopGoldHandler() {}
+void UserPanel::onShopGoldHandler()
+{
+    GameManager::getInstance()->showPopup(GoldBuyPopup::create());
+}
 
 void UserPanel::onUpdateUserInfo()
 {

@@ -103,6 +103,22 @@ TEST_F(ReturnToTheMap, NextAfterTheNewestStageOffersTheFollowingOneOnce)
     EXPECT_THAT(news(), IsEmpty());
 }
 
+TEST_F(ReturnToTheMap, ALiveOfferOpensByItselfOnceInARun)
+{
+    arrangeCleared(2);
+    player.openMap();
+    const auto newsWithOffer = [&](int seconds) {
+        UserInfo::getInstance()->m_OfferType = OFFER_FIRST;
+        UserInfo::getInstance()->m_OfferSeconds = seconds;
+        revisit();
+        return news();
+    };
+
+    EXPECT_THAT(newsWithOffer(0), IsEmpty());
+    EXPECT_THAT(newsWithOffer(100), ElementsAre("OfferPopup"));
+    EXPECT_THAT(newsWithOffer(100), IsEmpty());
+}
+
 TEST_F(ReturnToTheMap, TheRatePopupComesAfterStagesElevenAndTwentyUntilThePlayerHasRated)
 {
     arrangeCleared(20);

@@ -1,6 +1,9 @@
 #include "data/UserInfo.h"
 #include "map/CityMap.h"
 #include "map/PassPort.h"
+#include "popups/GoldBuyPopup.h"
+#include "popups/OfferPopup.h"
+#include "popups/SeasonOffer.h"
 #include "support/GameTest.h"
 
 using namespace velmora;
@@ -37,6 +40,26 @@ TEST_F(MapPanels, EachButtonOpensItsPopup)
     player.openMap();
     EXPECT_TRUE(opens<PassPort>("images/panels/icon_passport.png"));
     EXPECT_TRUE(opens<CityMap>(kCityMap));
+    EXPECT_TRUE(opens<GoldBuyPopup>("images/panels/btn_plus.png"));
+}
+
+TEST_F(MapPanels, EachOfferHasItsOwnButtonAndPopup)
+{
+    player.openMap();
+    const auto visitWith = [&](int offer) {
+        server.arrange([&](PlayerRecord& record) { record.offerType = offer; });
+        GameManager::getInstance()->episodeLoading(1);
+        player.dismissNews();
+    };
+
+    visitWith(OFFER_FIRST);
+    EXPECT_TRUE(opens<OfferPopup>("images/panels/cbg_offer.png"));
+    visitWith(OFFER_BLACK_FRIDAY);
+    EXPECT_TRUE(opens<BlackFridayOffer>("images/panels/bf_offer_icon.png"));
+    visitWith(OFFER_XMAS);
+    EXPECT_TRUE(opens<XmasOffer>("images/panels/xmas_offer_icon.png"));
+    visitWith(OFFER_VALENTINE);
+    EXPECT_TRUE(opens<ValentineOffer>("images/panels/valentine_offer_icon.png"));
 }
 
 TEST_F(MapPanels, TheGemCounterFollowsThePlayersBalance)
