@@ -17,6 +17,7 @@
 #include "map/StageLandMark.h"
 #include "map/UserPanel.h"
 #include "popups/OutOfPopup.h"
+#include "popups/SettingPopup.h"
 #include "stage/StageStart.h"
 #include "ui/GameTutorial.h"
 #include "ui/Kit.h"
@@ -69,7 +70,7 @@ void EpisodeMain::addHud()
     }
     add(EpisodeMap::create(), {0, -30});
     add(kit::button("images/panels/icon_passport.png", [this] { onOpenPassPort(); }), {right - 55, bottom + 64});
-    add(kit::button("images/panels/btn_option.png", [] {}), {left + 49, bottom + 49});
+    add(kit::button("images/panels/btn_option.png", [this] { onOpenSetting(); }), {left + 49, bottom + 49});
     add(PagerPanel::create(), {left + 189, bottom + 49});
     add(UserPanel::create(GAME_STATE_MAP), {left, top - 47});
     add(OfferPanel::create(), {left + 108, top - 130});
@@ -148,6 +149,11 @@ void EpisodeMain::onOpenGoogleGameService()
 {
     if (m_OptionList)
         m_OptionList->toggle(false);
+}
+
+void EpisodeMain::onOpenSetting()
+{
+    open(SettingPopup::create());
 }
 
 void EpisodeMain::onOpenCityMap()

@@ -54,6 +54,7 @@ private:
     void showPopupOutOfLife(int stage, bool landmark);
 
     void onOpenGoogleGameService();
+    void onOpenSetting();
     void onOpenCityMap();
     void onOpenPassPort();
     void onOpenLeaderBoard();

@@ -15,10 +15,32 @@
 #include "map/LandMarkReward.h"
 #include "map/OfferPanel.h"
 #include "map/PassPort.h"
+#include "popups/DailyStamp.h"
+#include "popups/ItemGift.h"
 #include "popups/RatePopup.h"
 
 namespace velmora {
 namespace {
+
+BasePopup* adminGift()
+{
+    std::vector<std::string>& gifts = MapNews::m_AdminGiftList;
+    if (gifts.empty() || !checkInternetConnected())
+        return nullptr;
+
+    const std::string gift = gifts.front();
+    gifts.erase(gifts.begin());
+    return gift.empty() || gift == " " ? nullptr : ItemGift::create(POPUP_ADMIN_GIFT, gift);
+}
+
+BasePopup* dailyStamp()
+{
+    if (!MapNews::m_DailyGift || !checkInternetConnected() || !settings().getBool(setting::kItemUnlock, false))
+        return nullptr;
+
+    MapNews::m_DailyGift = false;
+    return DailyStamp::create();
+}
 
 BasePopup* offer()
 {
@@ -89,6 +111,10 @@ void EpisodeMain::onShowPopup(const Result& previous)
 BasePopup* EpisodeMain::runStep(PopupStep step, const Result& previous)
 {
     switch (step) {
+    case POPUP_STEP_ADMIN_GIFT:
+        return adminGift();
+    case POPUP_STEP_DAILY_STAMP:
+        return dailyStamp();
     case POPUP_STEP_OFFER:
         return offer();
     case POPUP_STEP_ITEM_UNLOCK:

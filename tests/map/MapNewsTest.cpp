@@ -78,13 +78,15 @@ TEST_F(ReturnToTheMap, TheNewsComeOneAtATimeInOrderAndTheNextStageLast)
     server.arrange([](PlayerRecord& record) {
         record.clearStages(20);
         record.collectLandmarks(4);
+        record.getsNews = true;
     });
     player.openGame();
     MapNews::m_UpdateStage = 20;
     MapNews::m_UpdateLandmark = 4;
     MapNews::m_NextStage = 12;
     player.pressPlay();
-    EXPECT_THAT(news(), ElementsAre("LandMarkAchieved", "AllLandMark", "RatePopup", "StageStart"));
+    EXPECT_THAT(news(), ElementsAre("ItemGift", "DailyStamp", "OfferPopup", "LandMarkAchieved", "AllLandMark",
+                                    "RatePopup", "StageStart"));
 
     revisit();
     EXPECT_THAT(news(), ElementsAre("AllLandMark")) << "only the reward is still waiting";
@@ -101,6 +103,31 @@ TEST_F(ReturnToTheMap, NextAfterTheNewestStageOffersTheFollowingOneOnce)
 
     revisit();
     EXPECT_THAT(news(), IsEmpty());
+}
+
+TEST_F(ReturnToTheMap, GiftsAndTheStampWaitForTheNetworkAndEachVisitTakesOneGift)
+{
+    arrangeCleared(2);
+    player.openMap();
+    server.arrange([](PlayerRecord& record) {
+        record.gifts.assign(2, {{PlayerRecord::Gems, 0, 10}});
+        record.stampDue = true;
+    });
+    MapNews::m_AdminGiftList = {"1", " ", "2"};
+    MapNews::m_DailyGift = true;
+
+    host.setOnline(false);
+    revisit();
+    EXPECT_THAT(news(), IsEmpty());
+
+    host.setOnline(true);
+    revisit();
+    EXPECT_THAT(news(), ElementsAre("ItemGift", "DailyStamp"));
+    revisit();
+    EXPECT_THAT(news(), IsEmpty());
+    revisit();
+    EXPECT_THAT(news(), ElementsAre("ItemGift"));
+    EXPECT_EQ(server.requests("getAdminGift").back().text("giftidx"), "2");
 }
 
 TEST_F(ReturnToTheMap, ALiveOfferOpensByItselfOnceInARun)

@@ -4,6 +4,7 @@
 #include "popups/GoldBuyPopup.h"
 #include "popups/OfferPopup.h"
 #include "popups/SeasonOffer.h"
+#include "popups/SettingPopup.h"
 #include "support/GameTest.h"
 
 using namespace velmora;
@@ -40,6 +41,7 @@ TEST_F(MapPanels, EachButtonOpensItsPopup)
     player.openMap();
     EXPECT_TRUE(opens<PassPort>("images/panels/icon_passport.png"));
     EXPECT_TRUE(opens<CityMap>(kCityMap));
+    EXPECT_TRUE(opens<SettingPopup>("images/panels/btn_option.png"));
     EXPECT_TRUE(opens<GoldBuyPopup>("images/panels/btn_plus.png"));
 }
 
