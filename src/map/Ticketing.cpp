@@ -5,6 +5,7 @@
 #include "host/AdsUtil.h"
 #include "map/TravelKit.h"
 #include "net/NetworkRequest.h"
+#include "popups/GoldBuyPopup.h"
 #include "ui/RichTextBox.h"
 #include "util/ColorUtil.h"
 #include "util/CommonUtil.h"
@@ -102,7 +103,9 @@ void Ticketing::onBuyHandler(TicketType ticket)
     if (ticket == TICKET_ADS) {
         if (AdsUtil::getInstance()->isReady(kRewardedVideo))
             AdsUtil::getInstance()->showVideo(kRewardedVideo, whileAlive(this, &Ticketing::onWatchCallbackHandler));
-    } else if (ticket == TICKET_FREE || UserInfo::getInstance()->m_Coin >= kTicketGems) {
+    } else if (ticket == TICKET_GEM && UserInfo::getInstance()->m_Coin < kTicketGems) {
+        GameManager::getInstance()->showPopup(GoldBuyPopup::create());
+    } else {
         onSendBuyHandler(ticket);
     }
 }

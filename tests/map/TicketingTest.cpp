@@ -2,6 +2,7 @@
 
 #include "TravelTest.h"
 #include "map/Departure.h"
+#include "popups/GoldBuyPopup.h"
 #include "ui/LanguageManager.h"
 #include "ui/SpriteButton.h"
 
@@ -118,6 +119,7 @@ TEST_F(Tickets, TooFewGemsLeadToTheShop)
 {
     finishFirstCity(20, 38);
     choose(TICKET_GEM);
+    EXPECT_TRUE(player.find<GoldBuyPopup>());
     EXPECT_THAT(server.requests(kCommand), IsEmpty());
     EXPECT_FALSE(result);
 }
