@@ -3,7 +3,6 @@
 #include "data/UserInfo.h"
 #include "host/ShareUtil.h"
 #include "ui/Kit.h"
-#include "ui/ProfileSprite.h"
 #include "util/StringUtil.h"
 
 #include <algorithm>
@@ -60,10 +59,8 @@ void RankItem::onInit()
     ListViewItem::onInit();
 
     const Vec2 position{41, m_IsLandmark ? 36 : 34};
-    const Size frame = add(kit::picture(kPhotoFrame), position)->size();
-    add(ClipNode::create(kit::picture(kPhotoFrame), 0.05f), position)
-        ->add(ProfileSprite::create(m_Picture, "images/common/icon/profile.png", static_cast<int>(frame.width),
-                                    static_cast<int>(frame.height)));
+    add(kit::picture(kPhotoFrame), position);
+    add(kit::portrait(m_Picture, kPhotoFrame), position);
 }
 
 void RankItem::onSendGiftHandler()

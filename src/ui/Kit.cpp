@@ -5,6 +5,7 @@
 #include "ui/CustomCheckBox.h"
 #include "ui/ImageManager.h"
 #include "ui/LanguageManager.h"
+#include "ui/ProfileSprite.h"
 #include "ui/RichTextBox.h"
 #include "ui/SpriteAnimation.h"
 #include "util/CommonUtil.h"
@@ -49,6 +50,15 @@ Sprite* itemPicture(int itemType)
         "images/common/item/hint.png",  "images/common/item/freeze.png",
     };
     return picture(isStockedItem(itemType) ? files[itemType - ITEM_COMBO] : ImageManager::kDefaultPicture);
+}
+
+Node* portrait(const std::string& address, const std::string& frameFile)
+{
+    Sprite* frame = picture(frameFile);
+    ClipNode* window = ClipNode::create(frame, 0.05f);
+    window->add(ProfileSprite::create(address, "images/common/icon/profile.png", static_cast<int>(frame->width()),
+                                      static_cast<int>(frame->height())));
+    return window;
 }
 
 NinePatch* brownFrame(Size size)
