@@ -166,6 +166,18 @@ void HttpServer::setListening(bool listening)
     close(m_Listener);
 }
 
+void HttpServer::whileStopped(const std::function<void()>& work)
+{
+    const bool wasListening = isListening();
+    setListening(false);
+    m_Workers->shutdown();
+
+    work();
+
+    m_Workers = std::make_unique<httplib::ThreadPool>(kWorkers);
+    setListening(wasListening);
+}
+
 void HttpServer::acceptConnections(int listener)
 {
     for (;;) {

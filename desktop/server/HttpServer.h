@@ -40,6 +40,8 @@ public:
     int port() const { return m_Port; }
     bool isListening() const;
     void setListening(bool listening);
+    // Waits for the requests under way, and does the work while the server has no thread and refuses connections.
+    void whileStopped(const std::function<void()>& work);
 
 private:
     void acceptConnections(int listener);

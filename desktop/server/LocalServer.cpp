@@ -241,6 +241,11 @@ void LocalServer::refuseConnections(bool refuse)
     m_State->http.setListening(!refuse);
 }
 
+void LocalServer::whileStopped(const std::function<void()>& work)
+{
+    m_State->http.whileStopped(work);
+}
+
 void LocalServer::expireSession()
 {
     const std::lock_guard lock(m_State->mutex);

@@ -62,6 +62,10 @@ public:
     // The port stays reserved meanwhile, and requests already accepted run on.
     void refuseConnections(bool refuse = true);
 
+    // Does the work while the server has no thread, which makes it safe to fork. It first waits for the requests under
+    // way, so none may be held. For one caller at a time.
+    void whileStopped(const std::function<void()>& work);
+
     // The client's next command is answered with status 100.
     void expireSession();
 

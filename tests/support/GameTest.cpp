@@ -1,38 +1,31 @@
 #include "support/GameTest.h"
 
 #include "data/BuildSettings.h"
+#include "desktop/server/PackShelf.h"
 #include "engine/app/Device.h"
 #include "engine/app/MainLoop.h"
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
 
+#include <sys/eventfd.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
+#include <csignal>
 
 using namespace velmora;
 
 namespace {
 
-bool otherThreadsSleep()
+std::string packTool()
 {
-    for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::string status;
-        std::getline(std::ifstream(thread.path() / "stat"), status);
-        if (thread.path().filename() != std::to_string(gettid()) && status.find(") S ") == std::string::npos)
-            return false;
-    }
-    return true;
+    return files::programDirectory() + "velmora-content";
 }
 
-// A lock that another thread holds at a fork stays locked in the child for ever, and the server's threads take the
-// allocator's while they start.
-void waitUntilSafeToFork()
+std::string packFolder()
 {
-    for (int calmLooks = 0; calmLooks < 3; usleep(1000))
-        calmLooks = otherThreadsSleep() ? calmLooks + 1 : 0;
+    return files::programDirectory() + "test-packs";
 }
 
 } // namespace
@@ -41,8 +34,8 @@ GameTest::GameTest()
     : server({
           .dataFolder = files::writableDirectory(),
           .cipherKey = buildSettings().cipherKey,
-          .packTool = files::programDirectory() + "velmora-content",
-          .packFolder = files::programDirectory() + "test-packs",
+          .packTool = packTool(),
+          .packFolder = packFolder(),
           .now = [] { return static_cast<std::time_t>(gameClock().epochMilliseconds() / 1000); },
       })
 {
@@ -73,23 +66,49 @@ void GameTest::setLanguage(const std::string& code)
     device::setLanguage(code);
 }
 
+std::string GameTest::packOf(int episode)
+{
+    return desktop::PackShelf(packTool(), packFolder()).fetch(episode, {});
+}
+
 void GameTest::inEarlierRun(const std::function<void()>& play, Ending ending)
 {
-    std::fflush(nullptr);
-    waitUntilSafeToFork();
-    const pid_t child = fork();
-    if (child == 0) {
+    const int status = inOwnProcess([&] {
         play();
         if (ending == Ending::Quit) {
             mainLoop().enterBackground();
             mainLoop().shutDown();
         }
+    });
+    EXPECT_EQ(status, 0) << "the earlier run failed";
+}
+
+int GameTest::inOwnProcess(const std::function<void()>& play)
+{
+    EXPECT_FALSE(view().isOpen()) << "a launched game has threads, and cannot be forked";
+    std::fflush(nullptr);
+
+    // A lock that another thread holds at a fork, such as the allocator's, stays locked in the child for ever.
+    const int serverIsBack = eventfd(0, EFD_CLOEXEC);
+    pid_t child = -1;
+    server.whileStopped([&] {
+        child = fork();
+        if (child != 0)
+            return;
+
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        eventfd_t ignored = 0;
+        eventfd_read(serverIsBack, &ignored);
+        play();
         std::fflush(nullptr);
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
-    }
+    });
+    eventfd_write(serverIsBack, 1);
+    close(serverIsBack);
 
     int status = -1;
     waitpid(child, &status, 0);
-    EXPECT_EQ(status, 0) << "the earlier run failed";
+    server.whileStopped([] {}); // what the run sent last is dealt with before anyone looks
     gameClock().advance(60 * 60);
+    return status;
 }

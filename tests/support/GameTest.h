@@ -20,6 +20,12 @@ protected:
     // this before the launch, and arrange or ask the server outside it. A killed run gets no chance to save.
     enum class Ending { Quit, Killed };
     void inEarlierRun(const std::function<void()>& play, Ending ending = Ending::Quit);
+    // The same for a run that may end in any way. Gives the status of `waitpid`: 0 when `play` returns without a
+    // failure.
+    int inOwnProcess(const std::function<void()>& play);
+
+    // The zip that the server hands out for an episode.
+    static std::string packOf(int episode);
 
     // Opens a popup that no tap leads to from here, and waits until it stands.
     template <class Popup>

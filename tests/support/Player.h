@@ -94,6 +94,8 @@ public:
     // Waits for whatever the map opens by itself, tutorials and a stage's start popup included, and gets rid of each
     // in the quickest way, until the map is free. That declines a download and a landmark reward.
     void dismissNews();
+    // One move towards that; false once the map is free.
+    bool dismissFrontNews();
     void tapStagePin(int stage);
     void tapLandmarkPin(int landmark);
     // From wherever the player is before a stage: opens and frees the map, taps the pin, takes the download if one is

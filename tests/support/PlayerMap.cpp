@@ -45,22 +45,28 @@ void Player::openMap()
 void Player::dismissNews()
 {
     constexpr int kMostTries = 60;
-    for (int tries = 0; tries < kMostTries; ++tries) {
-        settle();
-        const EpisodeMain* map = find<EpisodeMain>();
-        const BasePopup* popup = find<BasePopup>();
-        if (const Node* tutorial = find<BaseTutorial>())
-            dismissTutorial(tutorial);
-        else if (popup && popup->m_BackKeyClose)
-            pressBack();
-        else if (const Node* button = popup ? firstButtonOf(*this, popup) : nullptr)
-            tap(button);
-        else if (!popup && map && map->hasToldAllNews())
+    for (int tries = 0; tries < kMostTries; ++tries)
+        if (!dismissFrontNews())
             return;
-        else
-            wait(0.25f);
-    }
     ADD_FAILURE() << "the map never came free";
+}
+
+bool Player::dismissFrontNews()
+{
+    settle();
+    const EpisodeMain* map = find<EpisodeMain>();
+    const BasePopup* popup = find<BasePopup>();
+    if (const Node* tutorial = find<BaseTutorial>())
+        dismissTutorial(tutorial);
+    else if (popup && popup->m_BackKeyClose)
+        pressBack();
+    else if (const Node* button = popup ? firstButtonOf(*this, popup) : nullptr)
+        tap(button);
+    else if (!popup && map && map->hasToldAllNews())
+        return false;
+    else
+        wait(0.25f);
+    return true;
 }
 
 // A step without a button ends by a tap in its hole, or by itself.
