@@ -192,6 +192,16 @@ TEST_F(EpisodeMapTest, ThePagerTurnsBetweenCitiesAndOnlyTheNewestHasPointerAndAi
     EXPECT_TRUE(player.sees("episode_title_002"));
 }
 
+TEST_F(EpisodeMapTest, ATapOnTheAirplanesTailDoesNotReachThePinUnderIt)
+{
+    arrangeCleared(20);
+    player.openMap();
+    player.tap(pin(17)->toWorld({-5, -28}));
+
+    EXPECT_TRUE(player.sees("popup_txt_free_ticket"));
+    EXPECT_FALSE(player.find<StageStart>());
+}
+
 TEST_F(EpisodeMapTest, TheLastCityHasNoAirport)
 {
     server.arrange([](PlayerRecord& record) { record.clearStages(kStageCount); });
