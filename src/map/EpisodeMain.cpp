@@ -16,6 +16,7 @@
 #include "map/PassPort.h"
 #include "map/StageLandMark.h"
 #include "map/UserPanel.h"
+#include "popups/MessagePopup.h"
 #include "popups/OutOfPopup.h"
 #include "popups/SettingPopup.h"
 #include "stage/StageStart.h"
@@ -164,6 +165,11 @@ void EpisodeMain::onOpenCityMap()
 void EpisodeMain::onOpenPassPort()
 {
     open(PassPort::create(0, false));
+}
+
+void EpisodeMain::onOpenMessage()
+{
+    open(MessagePopup::create());
 }
 
 void EpisodeMain::onOpenLeaderBoard()

@@ -57,6 +57,9 @@ private:
     void onOpenSetting();
     void onOpenCityMap();
     void onOpenPassPort();
+
+    // No button of the present map leads to these.
+    void onOpenMessage();
     void onOpenLeaderBoard();
     void onUpdateInboxCount();
 
