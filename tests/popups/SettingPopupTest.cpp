@@ -33,7 +33,7 @@ protected:
     {
         if (player.scene() == SCENE_NONE)
             player.openMap();
-        show(SettingPopup::create());
+        player.tapPicture("images/panels/btn_option.png");
     }
 
     void openPicker()
