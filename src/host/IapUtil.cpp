@@ -112,6 +112,9 @@ void IapUtil::buyProduct(const std::string& productCode, DoneCallback done, IapT
     m_OfferType = offerType;
     m_PaymentId = fmt::format("{}|{}|{}", productCode, UserInfo::getInstance()->m_UserIdx,
                               static_cast<std::int32_t>(TimerUtil::getMicroTimer()));
+    // Trying again after a lost answer is the same purchase, and must not be charged a second time.
+    if (type == IAP_GEM)
+        m_PaymentId = m_UnansweredIds.try_emplace(productCode, m_PaymentId).first->second;
     m_IsPurchasing = true;
     m_IsInStore = type == IAP_STORE;
     GameManager::getInstance()->showProgress(false);
@@ -239,6 +242,8 @@ void IapUtil::onBuyCallbackHandler(Order& order, bool ok, const JsonValue& answe
 
     if (order.report)
         order.report->forget();
+    if (order.type == IAP_GEM)
+        m_UnansweredIds.erase(order.productCode);
 
     if (JsonUtil::getInt(answer, "packet_status") == PACKET_REFUSED && !order.restore)
         return order.type == IAP_GEM ? applyRefusedGemPurchase(answer) : showNotice(POPUP_PAYMENT_CANCEL);

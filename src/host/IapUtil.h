@@ -4,6 +4,7 @@
 #include "util/JsonFwd.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,8 @@ private:
     std::string m_PaymentId;
     bool m_IsRestore = false;
     bool m_IsInStore = false; // the store has yet to report the last purchase started
+    // By product code, the ids of gem purchases that the server may have charged without the game hearing of it.
+    std::map<std::string, std::string> m_UnansweredIds;
     // Each expires with its request, also when the queue is dropped.
     std::vector<std::weak_ptr<Order>> m_ReportsUnderWay;
 };
