@@ -1,10 +1,12 @@
 #include "popups/OutOfPopup.h"
 
 #include "data/PaymentConfig.h"
+#include "frame/GameManager.h"
 #include "host/AdsUtil.h"
 #include "host/IapUtil.h"
 #include "popups/GemBar.h"
 #include "popups/GoldBuyPopup.h"
+#include "popups/SendRequest.h"
 #include "popups/ShopKit.h"
 #include "ui/SoundManager.h"
 
@@ -68,6 +70,11 @@ void OutOfPopup::onWatchAdHandler()
 {
     if (AdsUtil* ads = AdsUtil::getInstance(); ads->isReady(kRewardedVideo))
         ads->showVideo(kRewardedVideo, whileAlive(this, &OutOfPopup::onWatchCallbackHandler));
+}
+
+void OutOfPopup::onAskFriendsHandler()
+{
+    GameManager::getInstance()->showPopup(SendRequest::create());
 }
 
 void OutOfPopup::onWatchCallbackHandler(bool rewarded)

@@ -18,6 +18,7 @@ public:
 
     // Other ways to carry on, which no button offers at present.
     void onWatchAdHandler();
+    void onAskFriendsHandler();
 
 private:
     void createTimeOver();
