@@ -154,4 +154,10 @@ void DatabaseUtil::send(const JsonValue& request)
         mirrorOffline(store, request);
 }
 
+void DatabaseUtil::keepGrants(const UserEpisode& episode)
+{
+    open().run("UPDATE tbl_episode SET status = max(status, ?), rewardtype = max(rewardtype, ?) WHERE episode = ?",
+               {episode.m_Status, episode.m_RewardType, episode.m_Episode});
+}
+
 } // namespace velmora

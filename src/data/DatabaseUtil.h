@@ -7,6 +7,8 @@
 
 namespace velmora {
 
+class UserEpisode;
+
 // The local store: keeps the player's progress for play without a network, and knows what the server has yet to hear.
 class DatabaseUtil {
 public:
@@ -36,6 +38,8 @@ public:
 
     // Does to the store and the model what the server would have done for a request that cannot reach it.
     void send(const JsonValue& request);
+    // Stores the ticket or the landmark reward that the server has just granted, as the next map or run may be offline.
+    void keepGrants(const UserEpisode& episode);
 
 private:
     std::string joinRows(std::string_view sql) const;

@@ -1,5 +1,6 @@
 #include "map/LandMarkReward.h"
 
+#include "data/DatabaseUtil.h"
 #include "data/UserInfo.h"
 #include "frame/GameManager.h"
 #include "map/LandMarkGift.h"
@@ -103,8 +104,11 @@ std::optional<LandMarkReward::Prize> LandMarkReward::settle(const Claim& claim, 
         prize = {claim.itemType, kOfflineAmount};
     }
 
-    if (UserEpisode* record = user.getUserEpisode(claim.episode))
+    if (UserEpisode* record = user.getUserEpisode(claim.episode)) {
         record->m_RewardType = claim.tier;
+        if (answered && prize)
+            DatabaseUtil::getInstance()->keepGrants(*record);
+    }
     return prize;
 }
 

@@ -1,5 +1,6 @@
 #include "map/Ticketing.h"
 
+#include "data/DatabaseUtil.h"
 #include "data/UserInfo.h"
 #include "frame/GameManager.h"
 #include "host/AdsUtil.h"
@@ -139,8 +140,10 @@ bool Ticketing::onBuyCompleted(int episode, bool answered, const JsonValue& answ
     if (JsonUtil::getInt(answer, "packet_status") == PACKET_REFUSED)
         return false;
 
-    if (UserEpisode* record = user.getUserEpisode(episode))
+    if (UserEpisode* record = user.getUserEpisode(episode)) {
         record->m_Status = static_cast<EpisodeStatus>(JsonUtil::getInt(answer, "episode_status", record->m_Status));
+        DatabaseUtil::getInstance()->keepGrants(*record);
+    }
     return true;
 }
 

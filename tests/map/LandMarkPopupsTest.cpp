@@ -108,6 +108,16 @@ TEST_F(Reward, TheChosenBoxGivesWhatTheServerGrantsAndOnlyOnce)
     EXPECT_EQ(server.requests(kCommand).size(), 1u);
 }
 
+TEST_F(Reward, OneTakenOnlineIsNotOfferedAgainOffline)
+{
+    player.tap(boxWith(ITEM_SHIELD));
+    host.setOnline(false);
+    manager().episodeLoading(1);
+    player.settle();
+
+    EXPECT_EQ(tierTaken(), server.player().episodes[1].rewardTier);
+}
+
 TEST_F(Reward, OfflineItIsTwoOfTheChosenKind)
 {
     const int before = shields();

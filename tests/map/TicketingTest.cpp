@@ -115,6 +115,17 @@ TEST_F(Tickets, TheGemOneTakesThirtyNineGems)
     expectBought(TICKET_GEM, 0);
 }
 
+TEST_F(Tickets, OneThatWasPaidForIsStillThereOffline)
+{
+    finishFirstCity(20);
+    choose(TICKET_GEM);
+    host.setOnline(false);
+    manager().episodeLoading(1);
+    player.settle();
+
+    EXPECT_EQ(status(), EPISODE_TICKETED);
+}
+
 TEST_F(Tickets, TooFewGemsLeadToTheShop)
 {
     finishFirstCity(20, 38);
