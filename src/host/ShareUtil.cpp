@@ -13,6 +13,7 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace velmora {
 namespace {
@@ -174,7 +175,11 @@ void ShareUtil::refreshInbox()
 void ShareUtil::fbGetInbox()
 {
     GameManager::getInstance()->showProgress(true);
-    queueRequest("gift/getUserGift", Offline::Capable, {}, std::bind_front(&ShareUtil::fbGetInboxCompleted, this));
+
+    // A request that is dropped never completes, but it does let go of its completion.
+    const std::shared_ptr<void> loading(nullptr, [this](void*) { m_IsInboxLoading = false; });
+    queueRequest("gift/getUserGift", Offline::Capable, {},
+                 [this, loading](bool ok, const JsonValue& answer) { fbGetInboxCompleted(ok, answer); });
 }
 
 void ShareUtil::fbGetInboxCompleted(bool ok, const JsonValue& answer)

@@ -4,6 +4,7 @@
 #include "data/UserInfo.h"
 #include "host/LoginUtil.h"
 #include "host/ServiceTest.h"
+#include "net/NetworkHandler.h"
 #include "ui/Kit.h"
 
 using namespace velmora;
@@ -85,6 +86,17 @@ TEST_F(Shares, TheInboxListsRequestsThenGiftsAndCanBeLoadedAgainAfterAnyAnswer)
                                                  FieldsAre("GIFT", "friend-1", "2001", "Amara"),
                                                  FieldsAre("GIFT", "friend-2", "2002", "Jonas")));
     EXPECT_EQ(user->m_InboxCount, 3);
+}
+
+TEST_F(Shares, TheInboxCanBeLoadedAgainAfterItsRequestWasDropped)
+{
+    playWithFriends();
+    shares->refreshInbox();
+    NetworkHandler::getInstance()->reset();
+
+    loadInbox();
+
+    EXPECT_THAT(shares->m_InboxList, SizeIs(3));
 }
 
 TEST_F(Shares, GiftsLowerTheInboxCountButNeverBelowZero)
