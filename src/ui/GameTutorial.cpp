@@ -98,6 +98,7 @@ void GameTutorial::onTutorialUpdate()
         addLandmarkCheck();
         break;
     case TUTORIAL_ALL_STAGE_CLEAR:
+        // The hole frames a page of the passport, which stays centred on a higher screen too.
         addBackGround({fromCenter({162, 0}, {480, 420})}, HOLE_BOX, true);
         addMessageBox(fromCenter({-250, 0}, {300, 150}), "tutorial_msg_all_stage_clear", CHARACTER_NORMAL, BUTTON_GO);
         break;

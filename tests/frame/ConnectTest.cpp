@@ -3,17 +3,63 @@
 #include "engine/io/Settings.h"
 #include "frame/LoginPopup.h"
 #include "frame/LoginScene.h"
+#include "frame/ProgressPopup.h"
+#include "host/HostBridge.h"
+#include "net/NetworkHandler.h"
 #include "support/GameTest.h"
+
+#include <fmt/format.h>
 
 using namespace velmora;
 using desktop::Fault;
+using testing::HasSubstr;
+using testing::Not;
+using testing::SizeIs;
 
 namespace {
 
 class Connect : public GameTest {
 protected:
     static UserInfo& user() { return *UserInfo::getInstance(); }
+    static GameManager& manager() { return *GameManager::getInstance(); }
+
+    // What the latest such command holds between its name and the envelope, as "key=value key=value".
+    std::string paramsOf(std::string_view command) const
+    {
+        const std::vector<desktop::Command> sent = server.requests(command);
+        if (sent.empty())
+            return "(not sent)";
+
+        std::vector<std::string> params;
+        for (const auto& [key, value] : sent.back().members) {
+            if (key == "version")
+                break;
+            if (key != "cmd")
+                params.push_back(fmt::format("{}={}", key, value));
+        }
+        return fmt::to_string(fmt::join(params, " "));
+    }
 };
+
+TEST_F(Connect, PlayLoadsThePlayerFromTheServerAndLaterFromTheStore)
+{
+    server.arrange([](desktop::PlayerRecord& record) {
+        record.clearStages(7, 2);
+        record.gems = 345;
+    });
+    const auto expectLoaded = [&] {
+        player.pressPlay();
+        EXPECT_EQ(user().m_Stage, 7);
+        EXPECT_EQ(user().m_Coin, 345);
+        EXPECT_EQ(user().getStageCount(7, false), 2);
+    };
+
+    inEarlierRun(expectLoaded);
+    host.setOnline(false);
+    expectLoaded();
+
+    EXPECT_EQ(settings().getDouble("velmora_login_count", 0), 2);
+}
 
 TEST_F(Connect, TheLoginButtonLogsInAndOutAndSurvivesACancelledLogin)
 {
@@ -61,10 +107,76 @@ TEST_F(Connect, OnlyAnotherPlayersIndexEmptiesTheStore)
     const std::pair<std::string, int> rowsLeft[] = {{R"(,"useridx":"5")", 1}, {"", 1}, {R"(,"useridx":"05")", 0}};
     for (const auto& [member, rows] : rowsLeft) {
         server.script(Fault::json(R"({"packet_status":0,"userid":"a","userkey":"b")" + member + "}"), "mobile/connect");
-        GameManager::getInstance()->connect(true);
+        manager().connect(true);
         player.settle();
         EXPECT_EQ(DatabaseUtil::getInstance()->getValue("SELECT COUNT(*) FROM tbl_stage"), rows) << member;
     }
+}
+
+TEST_F(Connect, EachLoadingCommandCarriesItsKeysInOrderAndNoSecretIsLogged)
+{
+    settings().setString("player_id", "p7");
+    host.setLocale("de", "AT");
+    host.setLoggedIn(true);
+    player.pressPlay();
+    manager().onLoadUserInfo(USER_INFO_PLAIN);
+    manager().episodeLoading(1);
+    player.settle();
+    user().m_UnlimitedItemType = ITEM_SHIELD;
+    manager().stageLoading(3, true, "010");
+    player.settle();
+
+    EXPECT_EQ(paramsOf("mobile/connect"),
+              fmt::format("accesstoken={} isguest=0 login=1 deviceid={} language=de country=AT agent={} playerid=p7",
+                          getfbAccessToken(), getUniqueIdentifier(), getUserAgent()));
+    EXPECT_EQ(paramsOf("getUserInfoAll"), "maxepisode=27 checkdaily=1 checkoffer=1");
+    EXPECT_EQ(paramsOf("getUserInfo"), "maxepisode=27 checkoffer=1");
+    EXPECT_EQ(paramsOf("getUserEpisode"), "episode=1 maxepisode=27 checkdaily=1 checkoffer=1");
+    EXPECT_EQ(paramsOf("stage/postStageStart"), "episode=1 stage=3 itemuse=010 unlimited_type=2 gametype=2");
+
+    for (const std::string& secret :
+         {getfbAccessToken(), user().m_UserKey, NetworkHandler::getInstance()->m_SessionKey})
+        EXPECT_THAT(log(), Not(HasSubstr(secret)));
+}
+
+TEST_F(Connect, TheForegroundReloadsThePlayerOnTheMapOnly)
+{
+    server.arrange([](desktop::PlayerRecord& record) { record.clearStages(2); });
+    player.openMap();
+    server.arrange([](desktop::PlayerRecord& record) { record.gems = 999; });
+
+    player.leaveApp(30);
+    player.settle();
+    EXPECT_EQ(paramsOf("getUserInfo"), "maxepisode=27 checkoffer=1 checkdaily=1");
+    EXPECT_EQ(user().m_Coin, 999);
+
+    player.startStage(3);
+    player.leaveApp(30);
+    player.settle();
+    EXPECT_THAT(server.requests("getUserInfo"), SizeIs(1));
+}
+
+TEST_F(Connect, AReconnectThatCompletesInAStageLeavesItPlayable)
+{
+    server.arrange([](desktop::PlayerRecord& record) {
+        record.clearStages(1);
+        record.gems = 999;
+    });
+    host.setOnline(false);
+    player.openMap();
+    manager().stageLoading(2, false, "000");
+    player.waitForPlay();
+    const Ref<Scene> stage = manager().getCurrentScene();
+
+    host.setOnline(true);
+    manager().connect(true);
+    player.settle();
+
+    EXPECT_EQ(user().m_Coin, 999);
+    EXPECT_EQ(manager().getCurrentScene(), stage.get());
+    EXPECT_FALSE(player.find<ProgressPopup>());
+    player.findAllDifferences();
+    EXPECT_GT(server.bestScoreOf(2), 0);
 }
 
 } // namespace

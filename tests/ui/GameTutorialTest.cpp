@@ -1,5 +1,7 @@
 #include "ui/GameTutorial.h"
 
+#include "data/MapNews.h"
+#include "data/UserInfo.h"
 #include "ui/Kit.h"
 #include "ui/WidgetTest.h"
 
@@ -48,6 +50,38 @@ TEST_F(Tutorial, TheStageStepsAdvanceByTheirButtonsAlone)
     player.tapText("common_button_go");
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(clicksBelow, 0);
+}
+
+TEST_F(Tutorial, TheLockedLandmarkNoticeMovesOnAfterTwoSecondsUnlessATapDidSoBefore)
+{
+    start({TUTORIAL_LANDMARK_LOCKED}, 1);
+    player.wait(1.9f);
+    EXPECT_EQ(closes, 0);
+    player.wait(0.2f);
+    EXPECT_EQ(closes, 1);
+
+    start({TUTORIAL_LANDMARK_LOCKED, TUTORIAL_BOOSTER}, 1);
+    player.tap({507, 120}); // the first stage's pin
+    player.wait(3);
+    EXPECT_TRUE(player.sees("tutorial_msg_005_1"));
+    EXPECT_EQ(closes, 1);
+}
+
+TEST_F(Tutorial, OnlyTheGoButtonOfTheLastLessonLeadsToTheMissingLandmark)
+{
+    host.setOnline(false);
+    start({TUTORIAL_ALL_STAGE_CLEAR}, 2);
+    player.tap({730, 320});
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(player.scene(), SCENE_LOGIN);
+    EXPECT_EQ(MapNews::m_NextLandmark, 0);
+
+    start({TUTORIAL_ALL_STAGE_CLEAR}, 2);
+    player.touch(Player::middleOf(player.findText("common_button_go")));
+    EXPECT_EQ(MapNews::m_NextLandmark, 5);
+    player.settle();
+    EXPECT_EQ(player.scene(), SCENE_EPISODE);
+    EXPECT_EQ(UserInfo::getInstance()->getCurrentEpisode(), 2);
 }
 
 TEST_F(Tutorial, OneWithNothingToShowEndsAtOnce)
