@@ -23,7 +23,7 @@ std::unique_ptr<LocalServer> chooseServer(const Options& options)
     if (!options.serverUrl.empty()) {
         addresses.serverUrl = options.serverUrl;
     } else if (!options.offline) {
-        const std::string folder = files::writableDirectory();
+        const std::string& folder = files::writableDirectory();
         server = std::make_unique<LocalServer>(LocalServer::Options{
             folder, addresses.cipherKey, files::programDirectory() + "velmora-content", folder + "server-packs"});
         if (!server->isListening())

@@ -10,14 +10,13 @@ namespace velmora {
 
 namespace {
 
-void bindValue(sqlite3_stmt* statement, int index, int number)
+void bindValue(sqlite3_stmt* statement, int index, const SqlConnection::Values::value_type& value)
 {
-    sqlite3_bind_int(statement, index, number);
-}
-
-void bindValue(sqlite3_stmt* statement, int index, std::string_view text)
-{
-    sqlite3_bind_text64(statement, index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const int* number = std::get_if<int>(&value))
+        sqlite3_bind_int(statement, index, *number);
+    else if (const auto* text = std::get_if<std::string_view>(&value))
+        sqlite3_bind_text64(statement, index, text->empty() ? "" : text->data(), text->size(), SQLITE_STATIC,
+                            SQLITE_UTF8);
 }
 
 } // namespace
@@ -80,7 +79,7 @@ bool SqlConnection::run(std::string_view sql, Values values, const RowHandler& o
     if (sqlite3_stmt* statement = prepare(sql)) {
         int index = 0;
         for (const auto& bound : values)
-            std::visit([&](auto alternative) { bindValue(statement, ++index, alternative); }, bound);
+            bindValue(statement, ++index, bound);
         while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
             if (onRow)
                 onRow(SqlRow(statement));

@@ -87,7 +87,7 @@ TEST_F(LocalStore, AMirroredCommandIsOneTransaction)
 {
     start();
     // The file's header counts the transactions that changed it.
-    const auto commits = [this] { return files::read(path)->at(27); };
+    const auto commits = [this] { return static_cast<unsigned char>(files::read(path)->at(27)); };
     const int before = commits();
     finishOffline(20, 2, 5000);
     EXPECT_EQ(commits(), before + 1);
