@@ -88,6 +88,11 @@ void GameManager::removeAllPopup()
         m_CurrentScene->removeChildByTag(tag);
 }
 
+bool GameManager::hasPopup() const
+{
+    return !m_PopupTags.empty() || m_CurrentScene->childByTag(kProgressTag);
+}
+
 void GameManager::onClosePopupHandler(const Event& event)
 {
     const int* tag = event.payload<int>();

@@ -32,6 +32,8 @@ public:
     void showPopup(BasePopup* popup, bool top = false);
     // Without their close callbacks.
     void removeAllPopup();
+    // Whether any popup is open, the progress popup included.
+    bool hasPopup() const;
 
     // With auto-hide it goes by itself once no request is left. One that is showing stays as it is.
     void showProgress(bool autoHide);

@@ -93,7 +93,7 @@ void BoosterItem::onUnlimited()
     if (!isUnlimited() || m_Countdown)
         return;
 
-    add(kit::picture("images/popup/stage/item_cbg_glow.png"));
+    m_Glow = add(kit::picture("images/popup/stage/item_cbg_glow.png"));
     m_Badge->onUnliminted();
     m_Name->setVisible(false);
 
@@ -104,7 +104,19 @@ void BoosterItem::onUnlimited()
 
 void BoosterItem::onUpdateTimer(float)
 {
-    m_Countdown->setText(unlimitedTimeLeft());
+    if (isUnlimited())
+        m_Countdown->setText(unlimitedTimeLeft());
+    else
+        endUnlimited();
+}
+
+void BoosterItem::endUnlimited()
+{
+    schedules().cancel("countdown");
+    std::exchange(m_Countdown, nullptr)->removeFromParent();
+    std::exchange(m_Glow, nullptr)->removeFromParent();
+    m_Name->setVisible(true);
+    m_Badge->onUpdate(m_ItemInfo->count);
 }
 
 } // namespace velmora

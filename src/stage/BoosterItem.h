@@ -25,11 +25,13 @@ private:
     void onItemClick();
     void onItemBuyCallback(const Result& result);
     void onUpdateTimer(float dt);
+    void endUnlimited();
 
     const ItemInfo* m_ItemInfo = nullptr;
     int m_ItemType = 0;
     ItemCount* m_Badge = nullptr;
     TextBox* m_Name = nullptr;
+    Node* m_Glow = nullptr; // these two while the booster is unlimited
     TextBox* m_Countdown = nullptr;
 };
 

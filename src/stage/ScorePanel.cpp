@@ -122,7 +122,7 @@ void ScorePanel::lightNextStar()
 
 void ScorePanel::onTimeUpdate(float dt)
 {
-    if (StageMain::isPlaying())
+    if (StageMain::isTimeRunning())
         m_ComboTimeLeft = std::max(m_ComboTimeLeft - dt, 0.f);
     fill(m_ComboBar, (m_ComboBackground->width() - 3) * m_ComboTimeLeft / m_ComboWindow);
 

@@ -15,6 +15,7 @@
 #include "stage/StageClear.h"
 #include "stage/StageComplete.h"
 #include "stage/StageInfo.h"
+#include "stage/StagePause.h"
 #include "stage/StageStart.h"
 #include "ui/GameTutorial.h"
 #include "ui/Kit.h"
@@ -65,6 +66,11 @@ Scene* StageMain::createScene()
     return sceneOf(create());
 }
 
+bool StageMain::isTimeRunning()
+{
+    return isPlaying() && !GameManager::getInstance()->hasPopup();
+}
+
 bool StageMain::init()
 {
     m_Info = StageInfo::running();
@@ -103,6 +109,7 @@ void StageMain::onEnter()
     listen("out_of_time", [this] { onOutOfTime(); });
     listen("time_bonus_completed", [this] { onTimeBonusCompleted(); });
     listen("item_use", [this](const Event& event) { onItemUseHandler(event); });
+    listen("stage_abandoned", [this] { awaitNextScene(); });
     onUpdate();
 }
 
@@ -305,9 +312,7 @@ void StageMain::onNextStep()
 {
     GameManager* manager = GameManager::getInstance();
     manager->removeTutorial();
-    // The popup of a lost connection stays: only its button starts the request queue again.
-    if (NetworkHandler::m_ReconnectStatus == 0)
-        manager->removeAllPopup();
+    manager->removeAllPopup();
 
     m_Info->onNextStep();
     onUpdate();
@@ -372,7 +377,21 @@ void StageMain::onStageFinished(const Result& result)
             manager->stageLoading(result.value, result.ok, result.text);
         else
             manager->episodeLoading(UserInfo::getInstance()->getCurrentEpisode());
+        awaitNextScene();
     }
+}
+
+// With neither a network nor a usable local store the next scene never loads. The pause menu then offers the ways on.
+void StageMain::awaitNextScene()
+{
+    schedules().every("leaving", 0.25f, [this](float) {
+        const GameManager* manager = GameManager::getInstance();
+        if (manager->getCurrentScene() != parent() || manager->hasPopup() || NetworkHandler::getInstance()->hasQueue())
+            return;
+
+        schedules().cancel("leaving");
+        StagePause::pauseStage();
+    });
 }
 
 } // namespace velmora

@@ -30,8 +30,10 @@ public:
     static StageMain* create() { return make<StageMain>(); }
     bool init();
 
-    // Taps count and timers run only while the stage is playing.
+    // Taps count only while the stage is playing.
     static bool isPlaying() { return m_GameMode == GAME_MODE_PLAYING; }
+    // The timers also stand still behind a popup about the connection, which comes without a pause.
+    static bool isTimeRunning();
     static inline GameMode m_GameMode = GAME_MODE_NONE;
 
     // True switches on the blocker, which swallows every touch on the stage and its HUD.
@@ -71,6 +73,7 @@ private:
     void onTimeBonusCompleted();
     void scheduleNotice(float seconds);
     void onNoticeDelayCall();
+    void awaitNextScene();
     void showPopup(BasePopup* popup, void (StageMain::*onClosed)(const Result&));
 
     Ref<StageInfo> m_Info; // held, since loading the next stage lets go of it while this scene still shows

@@ -51,6 +51,7 @@ void StagePause::onRetryHandler()
 void StagePause::onQuitHandler()
 {
     GameManager::getInstance()->episodeLoading(UserInfo::getInstance()->getCurrentEpisode());
+    dispatch("stage_abandoned");
     BasePopup::onClose();
 }
 

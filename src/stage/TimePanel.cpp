@@ -57,7 +57,7 @@ void TimePanel::onExtraTime()
 // Time runs out in play only, so a miss just before a pause or the last find raises no popup over the other.
 void TimePanel::onTimeUpdate(float dt)
 {
-    if (!StageMain::isPlaying())
+    if (!StageMain::isTimeRunning())
         return;
 
     const float frozen = std::min(dt, m_FreezeLeft);

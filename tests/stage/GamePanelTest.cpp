@@ -87,6 +87,20 @@ TEST_F(LandmarkTimer, ItRunsAMinuteOfPlayAndWarnsInEachOfTheLastFifteenSeconds)
     EXPECT_EQ(player.scene(), SCENE_EPISODE);
 }
 
+TEST_F(LandmarkTimer, ItAndTheComboStandStillBehindALostConnection)
+{
+    loadLandmark(1);
+    player.findDifference();
+    server.script(desktop::Fault::packetStatus(PACKET_ERROR), kUseItem, 3);
+    player.tapPicture(kHintButton);
+    player.wait(100);
+
+    player.tapText("common_button_retry");
+    player.findDifference();
+    EXPECT_EQ(info().m_Score, 500 + 1000);
+    EXPECT_GT(player.findPicture("images/stage/time_bar.png")->height(), 423 * 0.9f);
+}
+
 TEST_F(LandmarkTimer, OneMoreChanceGoesOnWithTheSameDifferencesAndAFullMinute)
 {
     loadLandmark(1);

@@ -5,6 +5,7 @@
 #include "frame/SystemPopup.h"
 #include "stage/StageClear.h"
 #include "stage/StageComplete.h"
+#include "stage/StagePause.h"
 #include "ui/GameTutorial.h"
 #include "ui/SoundManager.h"
 
@@ -155,7 +156,7 @@ TEST_F(StageFlow, BetweenStepsNeitherATapNorTheBackKeyCounts)
     EXPECT_EQ(info().m_MissCount, 0);
 }
 
-TEST_F(StageFlow, AConnectionLostBetweenStepsCanStillBeTakenUpAgain)
+TEST_F(StageFlow, AConnectionLostBetweenStepsIsTakenUpAgainWithTheNextStep)
 {
     loadStage(7);
     player.findDifferences(4);
@@ -166,7 +167,36 @@ TEST_F(StageFlow, AConnectionLostBetweenStepsCanStillBeTakenUpAgain)
     player.waitFor<SystemPopup>();
     ASSERT_EQ(info().m_Step, 1);
     player.waitForPlay();
-    EXPECT_TRUE(player.find<SystemPopup>());
+    player.settle();
+    EXPECT_FALSE(player.find<BasePopup>());
+    EXPECT_EQ(server.itemCount(ITEM_HINT), 1);
+}
+
+TEST_F(StageFlow, WhenTheMapCannotBeLoadedThePauseMenuOffersTheWaysOn)
+{
+    writeFile("velmora.db3", std::string(5000, 'x'));
+    loadStage(7);
+    player.waitForPlay();
+    host.setOnline(false);
+
+    player.tapPicture(kPauseButton);
+    player.tapText("common_button_quit");
+    player.wait(3);
+    EXPECT_EQ(player.findAll<BasePopup>().size(), 1u);
+    player.tapText("common_button_okay");
+    player.waitFor<StagePause>(2);
+
+    player.tapText("common_button_retry");
+    player.tapText("common_button_okay");
+    player.tapClose();
+    player.tapText("common_button_okay");
+    player.waitFor<StagePause>(2);
+
+    host.setOnline(true);
+    player.tapText("common_button_quit");
+    player.wait(1);
+    EXPECT_EQ(player.scene(), SCENE_EPISODE);
+    EXPECT_FALSE(player.find<StagePause>());
 }
 
 TEST_F(StageFlow, TheBackKeyCutsTheCelebrationShortAndFinishedSparklesGo)

@@ -7,6 +7,7 @@
 #include "stage/RankItem.h"
 #include "stage/StageRewardBooster.h"
 #include "support/GameTest.h"
+#include "ui/LanguageManager.h"
 
 using namespace velmora;
 using desktop::AdEnding;
@@ -254,6 +255,22 @@ TEST_F(StartPopup, TheUnlimitedBoosterCountsDownAndCannotBeUnselected)
     player.tapPicture(kCombo);
     EXPECT_FALSE(player.seesPicture(kCheck));
     EXPECT_EQ(boostersOnPlay(), "100");
+}
+
+TEST_F(StartPopup, AnUnlimitedBoosterThatRunsOutLeavesAnOrdinarySlot)
+{
+    constexpr const char* kGlow = "images/popup/stage/item_cbg_glow.png";
+    enterWith(8);
+    UserInfo::getInstance()->m_UnlimitedItemType = ITEM_COMBO;
+    UserInfo::getInstance()->m_UnlimitedLeftSeconds = 5;
+    open(9);
+    EXPECT_TRUE(player.seesPicture(kGlow));
+
+    player.wait(6);
+    EXPECT_FALSE(player.seesPicture(kGlow));
+    EXPECT_FALSE(player.seesPicture("images/common/icon/item_unlimited.png"));
+    EXPECT_TRUE(player.sees(LanguageManager::getInstace()->getItemText(ITEM_COMBO)));
+    EXPECT_EQ(boostersOnPlay(), "000");
 }
 
 TEST_F(StartPopup, AVideoThatIsSkippedOrCannotBeReportedEarnsNothing)
