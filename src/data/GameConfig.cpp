@@ -86,6 +86,11 @@ StagePosition GameConfig::getStagePosition(int stage) const
     return spot != m_StagePositionList.end() ? *spot : StagePosition{};
 }
 
+int GameConfig::hudMargin()
+{
+    return (getInstance()->m_ContentHeight - getInstance()->m_BaseHeight) / 4;
+}
+
 Vec2 GameConfig::center()
 {
     return {getInstance()->m_ContentWidth / 2, getInstance()->m_ContentHeight / 2};

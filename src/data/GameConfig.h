@@ -53,6 +53,8 @@ public:
     void setContentSize(int width, int height);
     // The whole halves of the content size, from which the scenes are laid out.
     static Vec2 center();
+    // How far the stage's HUD moves in from the top and the bottom of a screen that is higher than the base.
+    static int hudMargin();
     bool isLandscape() const { return m_ContentWidth > m_ContentHeight; }
 
     // The version of the episode packs; safe to use as a folder name.

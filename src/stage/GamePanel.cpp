@@ -23,9 +23,8 @@ bool GamePanel::init()
 {
     const StageInfo* info = StageInfo::running();
     const bool landmark = info->m_IsLandmark;
-    const int height = GameConfig::getInstance()->m_ContentHeight;
-    const int bottom = (height - 640) / 4;
-    const int top = height - bottom;
+    const int bottom = GameConfig::hudMargin();
+    const int top = GameConfig::getInstance()->m_ContentHeight - bottom;
     const Vec2 center = GameConfig::center();
     // The timer pushes the pictures apart, and the panels follow them.
     const int panelShift = landmark ? 26 : 0;

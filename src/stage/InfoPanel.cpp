@@ -6,7 +6,6 @@
 #include "ui/Kit.h"
 #include "ui/LanguageManager.h"
 #include "util/CommonUtil.h"
-#include "util/StringUtil.h"
 
 namespace velmora {
 
@@ -14,9 +13,7 @@ bool InfoPanel::initWithParams(int stage)
 {
     const LanguageManager* language = LanguageManager::getInstace();
     const int episode = UserInfo::getInstance()->getCurrentEpisode();
-    const std::string title = StageInfo::running()->m_IsLandmark
-                                  ? GameConfig::getInstance()->getLandmarkName(stage, language->m_LanguageCode)
-                                  : StringUtil::format(kit::textOf("popup_title_stage"), std::to_string(stage));
+    const std::string title = StageInfo::titleOf(stage, StageInfo::running()->m_IsLandmark);
 
     Node* flag = CommonUtil::getEpisodeFlag(episode, 100, 50, 2);
     const float x = GameConfig::center().x - 515 + flag->width() / 2;

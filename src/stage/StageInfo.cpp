@@ -1,11 +1,14 @@
 #include "stage/StageInfo.h"
 
+#include "data/GameConfig.h"
 #include "data/StageFiles.h"
 #include "engine/gfx/FrameCache.h"
 #include "engine/scene/Events.h"
 #include "frame/GameManager.h"
+#include "ui/LanguageManager.h"
 #include "util/CommonUtil.h"
 #include "util/JsonUtil.h"
+#include "util/StringUtil.h"
 
 #include <fmt/format.h>
 
@@ -40,6 +43,13 @@ StageInfo* StageInfo::create(int stage, const std::string& definition, int step,
 StageInfo* StageInfo::running()
 {
     return GameManager::getInstance()->m_StageInfo;
+}
+
+std::string StageInfo::titleOf(int stage, bool isLandmark)
+{
+    const LanguageManager* language = LanguageManager::getInstace();
+    return isLandmark ? GameConfig::getInstance()->getLandmarkName(stage, language->m_LanguageCode)
+                      : StringUtil::format(language->getText("popup_title_stage"), std::to_string(stage));
 }
 
 void StageInfo::onInfoUpdate(int stage, const std::string& definition, int step, bool isLandmark, int playcount)

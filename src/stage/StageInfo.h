@@ -27,6 +27,9 @@ public:
     // The stage that GameManager loaded last; null before the first and while the next one loads.
     static StageInfo* running();
 
+    // "Stage 7" or the landmark's name, in the player's language.
+    static std::string titleOf(int stage, bool isLandmark);
+
     void onInfoUpdate(int stage, const std::string& definition, int step, bool isLandmark, int playcount);
     // Picks the differences of the current step, using up its candidates.
     void onUpdate();

@@ -1,15 +1,13 @@
 #include "stage/StagePopup.h"
 
-#include "data/GameConfig.h"
 #include "data/UserInfo.h"
 #include "engine/scene/Sprite.h"
 #include "host/ShareUtil.h"
 #include "stage/BoosterItem.h"
 #include "stage/RankItem.h"
-#include "ui/LanguageManager.h"
+#include "stage/StageInfo.h"
 #include "ui/ListScrollView.h"
 #include "util/JsonUtil.h"
-#include "util/StringUtil.h"
 
 #include <algorithm>
 
@@ -87,14 +85,7 @@ void StagePopup::addBg()
     placeTopLeft(kit::picture("images/popup/stage/rank_line.png"), {531, 368});
     placeTopLeft(kit::text("popup_title_top_tourists", {260, 40}, "popup_sans_002", 30), {683, 120});
     placeTopLeft(kit::closeButton(this), {825, 101});
-    placeTopLeft(kit::label(titleText(), {240, 50}, "popup_sans_001", 38), {335, 71});
-}
-
-std::string StagePopup::titleText() const
-{
-    if (m_IsLandmark)
-        return GameConfig::getInstance()->getLandmarkName(m_Stage, LanguageManager::getInstace()->m_LanguageCode);
-    return StringUtil::format(kit::textOf("popup_title_stage"), std::to_string(m_Stage));
+    placeTopLeft(kit::label(StageInfo::titleOf(m_Stage, m_IsLandmark), {240, 50}, "popup_sans_001", 38), {335, 71});
 }
 
 void StagePopup::addStarPlaces()

@@ -45,7 +45,6 @@ protected:
     std::vector<BoosterItem*> m_BoosterItems;
 
 private:
-    std::string titleText() const;
     void onInviteHandler();
 };
 

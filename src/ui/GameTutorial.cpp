@@ -20,13 +20,6 @@ Box fromCenter(Vec2 offset, Size size)
     return {GameConfig::center() + offset, size};
 }
 
-// How far the stage's HUD moves in from the top and the bottom of a screen that is higher than the base.
-int hudMargin()
-{
-    const GameConfig* config = GameConfig::getInstance();
-    return (config->m_ContentHeight - config->m_BaseHeight) / 4;
-}
-
 Box pinOf(int stage)
 {
     const StagePosition spot = GameConfig::getInstance()->getStagePosition(stage);
@@ -108,8 +101,8 @@ void GameTutorial::onTutorialUpdate()
 void GameTutorial::addStageScreen()
 {
     const float x = GameConfig::center().x;
-    const int bottom = hudMargin();
-    const int top = GameConfig::getInstance()->m_ContentHeight - hudMargin();
+    const int bottom = GameConfig::hudMargin();
+    const int top = GameConfig::getInstance()->m_ContentHeight - bottom;
 
     addBackGround({{{x, top - 35}, {250, 70}}, {{x - 380, bottom + 35}, {300, 70}}}, HOLE_BOX, false);
     addMessageBox(fromCenter({-287, 30}, {364, 168}), "tutorial_msg_003", CHARACTER_NORMAL, BUTTON_OKAY);
@@ -119,8 +112,9 @@ void GameTutorial::addStageScreen()
 
 void GameTutorial::addStageHint()
 {
-    addBackGround({{{GameConfig::center().x + 330, hudMargin() + 35}, {90, 70}}}, HOLE_BOX, false);
-    addMessageBox(fromCenter({330, hudMargin() - 108}, {364, 168}), "tutorial_msg_004_1", CHARACTER_NORMAL, BUTTON_GO);
+    const int bottom = GameConfig::hudMargin();
+    addBackGround({{{GameConfig::center().x + 330, bottom + 35}, {90, 70}}}, HOLE_BOX, false);
+    addMessageBox(fromCenter({330, bottom - 108}, {364, 168}), "tutorial_msg_004_1", CHARACTER_NORMAL, BUTTON_GO);
 }
 
 void GameTutorial::addLandmarkLocked()
