@@ -2,6 +2,7 @@
 
 #include "data/MapNews.h"
 #include "data/UserInfo.h"
+#include "map/PassPort.h"
 #include "ui/Kit.h"
 #include "ui/WidgetTest.h"
 
@@ -89,6 +90,26 @@ TEST_F(Tutorial, OneWithNothingToShowEndsAtOnce)
     start({TUTORIAL_LANDMARK_LOCKED}, 0);
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(player.find<GameTutorial>());
+}
+
+using TutorialScreens = GameTest;
+
+// The two lessons that no other screen test reaches: after stage 5, and with the whole city cleared.
+TEST_F(TutorialScreens, LandmarkCheckAndAllStagesClear)
+{
+    server.arrange([](desktop::PlayerRecord& record) { record.clearStages(20); });
+    player.openMap();
+
+    GameManager::getInstance()->showTutorial(GameTutorial::create({TUTORIAL_LANDMARK_CHECK}, 0));
+    player.wait(0.5f);
+    player.screenshot("tutorial-landmark-check");
+    player.tapText("common_button_okay");
+    EXPECT_FALSE(player.find<GameTutorial>());
+
+    show(PassPort::create(1, true));
+    player.wait(0.5f);
+    player.screenshot("tutorial-all-stage-clear");
+    EXPECT_TRUE(player.sees("tutorial_msg_all_stage_clear"));
 }
 
 } // namespace
