@@ -36,6 +36,10 @@ TEST_F(Strings, ALongResultIsCutBetweenCharacters)
     EXPECT_EQ(out, std::string(511, 'a'));
     EXPECT_EQ(StringUtil::format("%s한", std::string(509, 'a')), std::string(509, 'a'));
     EXPECT_EQ(StringUtil::format("%s한글", std::string(508, 'a')), std::string(508, 'a') + "한");
+
+    // The loading text shows one more byte at a time.
+    for (const auto& [bytes, start] : {std::pair{2, "a"}, {3, "a"}, {4, "a한"}, {7, "a한글"}, {9, "a한글"}})
+        EXPECT_EQ(StringUtil::cut("a한글", bytes), start) << bytes;
 }
 
 TEST_F(Strings, AShortNameKeepsAWholeInitial)
