@@ -284,6 +284,26 @@ TEST_F(RequestQueue, AnAnswerAfterAResetReachesTheModelButCompletesNothing)
     EXPECT_EQ(UserInfo::getInstance()->getItemInfo(ITEM_HINT)->count, 9);
 }
 
+TEST_F(RequestQueue, ARequestSentOutsideTheQueueIsReleasedHoweverItEnds)
+{
+    connect();
+    const auto isReleasedAfterSending = [this] {
+        NetworkRequest* request = NetworkRequest::create(NetworkRequest::kLogin, {}, false);
+        const Weak<NetworkRequest> sent = request;
+        request->send();
+        player.wait(1);
+        drainAutoreleased();
+        return sent.get() == nullptr;
+    };
+    EXPECT_TRUE(isReleasedAfterSending());
+    host.setOnline(false);
+    EXPECT_TRUE(isReleasedAfterSending());
+    host.setOnline(true);
+    server.script(Fault::packetStatus(500), "login", LocalServer::kAlways);
+    EXPECT_TRUE(isReleasedAfterSending());
+    EXPECT_EQ(server.requests("login").size(), 1u + 3u);
+}
+
 TEST_F(RequestQueue, WithoutAStoreNothingCompletesOffline)
 {
     writeFile("velmora.db3", std::string(5000, 'x'));
