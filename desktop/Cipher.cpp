@@ -4,6 +4,7 @@ namespace desktop {
 namespace {
 
 constexpr std::string_view kDigits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kWhiteSpace = " \t\r\n";
 
 std::string masked(std::string_view key, std::string bytes)
 {
@@ -30,8 +31,12 @@ std::string encode(std::string_view key, std::string_view text)
     return digits;
 }
 
-std::string decode(std::string_view key, std::string_view text)
+std::string decode(std::string_view key, std::string_view given)
 {
+    // Base64 may be broken into lines, and a server's answer may end in one.
+    std::string digits(given);
+    std::erase_if(digits, [](char byte) { return kWhiteSpace.find(byte) != std::string_view::npos; });
+    std::string_view text = digits;
     if (text.size() % 4 != 0)
         return {};
     for (int padding = 0; padding < 2 && text.ends_with('='); ++padding)

@@ -46,6 +46,13 @@ Fault Fault::dropped()
     return {.applies = false, .delivery = Delivery::Nothing};
 }
 
+Fault Fault::refusing()
+{
+    Fault fault = dropped();
+    fault.refuses = true;
+    return fault;
+}
+
 Fault Fault::rewritten(Rewrite rewrite)
 {
     return {.beforeEncoding = std::move(rewrite)};

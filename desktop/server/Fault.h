@@ -20,6 +20,8 @@ struct Fault {
     static Fault rawBody(std::string bytes);
     static Fault emptyBody();
     static Fault dropped(); // the connection closes without a byte
+    // As dropped, and from then on no connection is taken, until LocalServer::refuseConnections(false).
+    static Fault refusing();
 
     // These carry the command out and then spoil or hold up its real answer.
     static Fault rewritten(Rewrite rewrite); // gets the plain JSON or the pack's bytes, on a server thread
@@ -37,6 +39,7 @@ struct Fault {
     Delivery delivery = Delivery::Whole;
     std::chrono::milliseconds delay{0};
     bool holds = false;
+    bool refuses = false;
 };
 
 } // namespace desktop

@@ -59,6 +59,8 @@ struct LocalServer::State {
 
         const Command command = Command::parse(decode(options.cipherKey, request.params));
         const Fault fault = receive(command);
+        if (fault.refuses)
+            http.setListening(false);
         const std::time_t now = options.now();
         std::string answer;
         {

@@ -148,7 +148,7 @@ PaymentInfo* PaymentConfig::getPaymentInfo(const std::string& key)
     if (info.regularPrice >= 1 && info.gemPrice >= 1) {
         const float saved =
             static_cast<float>(info.regularPrice - info.gemPrice) / static_cast<float>(info.regularPrice);
-        info.saleStep = static_cast<int>(std::lround(saved * 100 / 10)) * 2;
+        info.saleStep = static_cast<int>(std::trunc(static_cast<double>(saved * 100 / 10) + 0.5)) * 2;
     }
     return &info;
 }

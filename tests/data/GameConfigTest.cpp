@@ -2,6 +2,7 @@
 
 #include "data/BuildSettings.h"
 #include "data/StageFiles.h"
+#include "data/UserInfo.h"
 #include "engine/io/Files.h"
 #include "support/Sandbox.h"
 
@@ -69,4 +70,35 @@ TEST_F(GameTables, ADefinitionThatIsMissingDamagedOrOutsideTheTableIsEmpty)
     files::remove(files::writableDirectory() + "json/landmark_stage.json");
     config.setStageJson();
     EXPECT_EQ(config.getStageInfo(1) + config.getLandmarkName(1, "en"), "");
+}
+
+TEST_F(GameTables, TheScreenTheStampCardAndTheNextCityFollowTheirRules)
+{
+    GameConfig& config = *GameConfig::getInstance();
+    config.setContentSize(1100, 640);
+    EXPECT_EQ(std::pair(config.m_BaseWidth, config.m_BaseHeight), std::pair(1080, 640));
+    EXPECT_FLOAT_EQ(config.m_FillScale, 1100.0f / 1080);
+    EXPECT_FLOAT_EQ(config.m_FillScale960, 1100.0f / 960);
+    config.setContentSize(960, 720);
+    EXPECT_EQ(std::pair(config.m_FillScale, config.m_FillScale960), std::pair(1.125f, 1.125f));
+
+    std::vector<std::tuple<int, int, int>> days;
+    for (int day = 0; day <= 8; ++day) {
+        const DailyReward reward = GameConfig::getDailyItem(day);
+        days.emplace_back(reward.kind, reward.item, reward.count);
+    }
+    EXPECT_THAT(days, testing::ElementsAre(std::tuple(5, 1, 1), std::tuple(5, 1, 1), std::tuple(5, 2, 1),
+                                           std::tuple(5, 4, 1), std::tuple(5, 1, 2), std::tuple(5, 2, 2),
+                                           std::tuple(5, 4, 2), std::tuple(4, 0, 30), std::tuple(5, 1, 1)));
+
+    UserInfo& user = *UserInfo::getInstance();
+    for (const int episode : {1, 27}) {
+        user.m_CurrentEpisode = UserEpisode::create();
+        user.m_CurrentEpisode->m_Episode = episode;
+        user.m_CurrentEpisode->m_Status = EPISODE_TICKETED;
+        user.m_StageList = {{.star = 0, .stage = 20 * episode}};
+        EXPECT_FALSE(GameConfig::isEnabledNextEpisode()) << episode;
+        user.m_StageList.front().star = 1;
+        EXPECT_EQ(GameConfig::isEnabledNextEpisode(), episode == 1) << episode;
+    }
 }

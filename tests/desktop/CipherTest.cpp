@@ -27,3 +27,8 @@ TEST(Cipher, ATextThatIsNotBase64DecodesToNothing)
     for (const char* text : {"<html>..", "KSctL", "KS=tLi4=", "===="})
         EXPECT_EQ(decode("AB", text), "") << text;
 }
+
+TEST(Cipher, LineBreaksAndBlanksAroundTheDigitsDoNotCount)
+{
+    EXPECT_EQ(decode("AB", " KSct\r\nLi4=\n"), "hello");
+}

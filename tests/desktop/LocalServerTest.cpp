@@ -108,6 +108,11 @@ TEST_F(ServerLink, AHeldAnswerWaitsForItsReleaseAndHoldsUpNoOther)
 TEST_F(ServerLink, ItRefusesConnectionsAndComesBackOnTheSamePort)
 {
     const std::string endpoint = server->endpoint();
+    server->script(Fault::refusing(), "getUserInfo");
+    EXPECT_EQ(send("getUserInfo")["/coin"], "");
+    EXPECT_FALSE(server->isListening());
+    EXPECT_FALSE(get("").connected);
+    server->refuseConnections(false);
     server->refuseConnections();
     EXPECT_FALSE(get("").connected);
     server->refuseConnections(false);

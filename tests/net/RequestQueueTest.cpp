@@ -22,7 +22,7 @@ constexpr char kReconnect[] = "popup_title_reconnect";
 constexpr char kRestart[] = "popup_title_restart";
 constexpr char kCheckConnection[] = "popup_title_check_connect";
 
-enum class Kind { Unreachable, Failure, SessionLost };
+enum class Kind { Refused, Unreachable, Failure, SessionLost };
 
 struct ServerFault {
     const char* name;
@@ -31,6 +31,7 @@ struct ServerFault {
 };
 
 const ServerFault kFaults[] = {
+    {"Refused", Kind::Refused, Fault::refusing},
     {"Dropped", Kind::Unreachable, Fault::dropped},
     {"Http404", Kind::Unreachable, [] { return Fault::httpStatus(404); }},
     {"Http503", Kind::Unreachable, [] { return Fault::httpStatus(503); }},
@@ -96,6 +97,7 @@ protected:
     void expectRecoveryWith(int stage)
     {
         server.clearScript();
+        server.refuseConnections(false);
         for (const char* button : {"common_button_okay", "common_button_retry", "common_button_restart"}) {
             if (player.sees(button))
                 player.tapText(button);
@@ -282,6 +284,26 @@ TEST_F(RequestQueue, AnAnswerAfterAResetReachesTheModelButCompletesNothing)
     EXPECT_EQ(UserInfo::getInstance()->getItemInfo(ITEM_HINT)->count, 9);
 }
 
+TEST_F(RequestQueue, ARequestSentOutsideTheQueueIsReleasedHoweverItEnds)
+{
+    connect();
+    const auto isReleasedAfterSending = [this] {
+        NetworkRequest* request = NetworkRequest::create(NetworkRequest::kLogin, {}, false);
+        const Weak<NetworkRequest> sent = request;
+        request->send();
+        player.wait(1);
+        drainAutoreleased();
+        return sent.get() == nullptr;
+    };
+    EXPECT_TRUE(isReleasedAfterSending());
+    host.setOnline(false);
+    EXPECT_TRUE(isReleasedAfterSending());
+    host.setOnline(true);
+    server.script(Fault::packetStatus(500), "login", LocalServer::kAlways);
+    EXPECT_TRUE(isReleasedAfterSending());
+    EXPECT_EQ(server.requests("login").size(), 1u + 3u);
+}
+
 TEST_F(RequestQueue, WithoutAStoreNothingCompletesOffline)
 {
     writeFile("velmora.db3", std::string(5000, 'x'));
@@ -300,6 +322,8 @@ class ServerFaults : public RequestQueue, public testing::WithParamInterface<Ser
 protected:
     void spoil(std::string_view command) { server.script(GetParam().make(), command, LocalServer::kAlways); }
     static Kind kind() { return GetParam().kind; }
+    // Without a connection the client cannot tell a refusing server from an unreachable one.
+    static bool unreachable() { return kind() == Kind::Refused || kind() == Kind::Unreachable; }
 };
 
 TEST_P(ServerFaults, OfAQueuedRequestLoseNoStage)
@@ -309,7 +333,7 @@ TEST_P(ServerFaults, OfAQueuedRequestLoseNoStage)
     reportStage(3);
     player.settle();
 
-    if (kind() == Kind::Unreachable) {
+    if (unreachable()) {
         EXPECT_THAT(completions, ElementsAre(false));
         EXPECT_FALSE(player.find<SystemPopup>());
     } else {
@@ -329,9 +353,10 @@ TEST_P(ServerFaults, OfASyncLetTheWaitingRequestThrough)
     ask("getUserInfo");
     player.settle();
 
-    EXPECT_THAT(completions, ElementsAre(true));
+    // Only a refusing server also turns the waiting request away, which then completes offline.
+    EXPECT_THAT(completions, ElementsAre(kind() != Kind::Refused));
     EXPECT_EQ(server.requests("mobile/sync").size(), kind() == Kind::SessionLost ? 2u : 1u);
-    EXPECT_EQ(player.sees(kCheckConnection), kind() == Kind::Unreachable);
+    EXPECT_EQ(player.sees(kCheckConnection), unreachable());
     expectRecoveryWith(3);
 }
 
@@ -343,8 +368,8 @@ TEST_P(ServerFaults, OfALoginLeadBackToTheLoginScene)
     reportStage(3);
     player.settle();
 
-    EXPECT_TRUE(player.sees(kind() == Kind::Unreachable ? kCheckConnection : kRestart));
-    EXPECT_EQ(server.requests("login").size(), kind() == Kind::Unreachable ? 1u : 3u);
+    EXPECT_TRUE(player.sees(unreachable() ? kCheckConnection : kRestart));
+    EXPECT_EQ(server.requests("login").size(), unreachable() ? 1u : 3u);
     expectRecoveryWith(3);
 }
 
@@ -353,8 +378,8 @@ TEST_P(ServerFaults, OfAConnectLeaveNoProgressPopup)
     spoil("mobile/connect");
     player.pressPlay();
 
-    EXPECT_EQ(player.sees(kRestart), kind() != Kind::Unreachable);
-    EXPECT_EQ(commands().size(), kind() == Kind::Unreachable ? 1u : 3u);
+    EXPECT_EQ(player.sees(kRestart), !unreachable());
+    EXPECT_EQ(commands().size(), unreachable() ? 1u : 3u);
     EXPECT_FALSE(player.find<ProgressPopup>());
     expectRecoveryWith(2);
 }
