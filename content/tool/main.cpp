@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+#include <exception>
 #include <thread>
 
 namespace {
@@ -97,14 +99,20 @@ void addSoundCommand(CLI::App& app, Arguments& args)
 
 int main(int argc, char** argv)
 {
-    CLI::App app("Makes Velmora's assets from their sources.");
-    app.require_subcommand(1);
+    // A full disk or a folder that cannot be made ends the job with one line, not with an abort.
+    try {
+        CLI::App app("Makes Velmora's assets from their sources.");
+        app.require_subcommand(1);
 
-    Arguments args;
-    addPictureCommands(app, args);
-    addSoundCommand(app, args);
-    addStageCommands(app, args);
+        Arguments args;
+        addPictureCommands(app, args);
+        addSoundCommand(app, args);
+        addStageCommands(app, args);
 
-    CLI11_PARSE(app, argc, argv);
+        CLI11_PARSE(app, argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "velmora-content: %s\n", error.what());
+        return 1;
+    }
     return 0;
 }

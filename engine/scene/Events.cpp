@@ -3,8 +3,8 @@
 #include "engine/scene/Listener.h"
 #include "engine/scene/SceneSwitcher.h"
 
+#include <algorithm>
 #include <deque>
-#include <ranges>
 
 namespace engine {
 
@@ -53,9 +53,11 @@ void Dispatcher::collect(Node& node, const Filter& wanted, const Touch* touch, s
 {
     const bool reachesChildren = !touch || node.passesTouchToChildren(touch->location);
     const auto collectChildren = [&](bool inFront) {
-        for (const auto& child : node.children() | std::views::reverse)
+        const auto& children = node.children();
+        std::for_each(children.rbegin(), children.rend(), [&](const auto& child) {
             if (reachesChildren && (child->z() >= 0) == inFront)
                 collect(*child, wanted, touch, targets);
+        });
     };
 
     collectChildren(true);

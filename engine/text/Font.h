@@ -17,7 +17,7 @@ struct GlyphStyle {
     float outline = 0;
     int blur = 0;
 
-    auto operator<=>(const GlyphStyle&) const = default;
+    auto operator<=>(const GlyphStyle&) const = default; // NOLINT(modernize-use-nullptr): it sees a 0 in the default
 };
 
 // A glyph in white, and where its bottom left lies from the pen.

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <ranges>
 #include <set>
 
 namespace engine {
@@ -35,10 +34,12 @@ bool has(const Font* font, char32_t character)
     return font && font->glyphOf(character) != 0;
 }
 
-Font* firstWith(char32_t character, const auto& sizesAndFiles)
+// Walks (size, file) pairs.
+template <class Iterator>
+Font* firstWith(char32_t character, Iterator from, Iterator to)
 {
-    for (const auto& [size, file] : sizesAndFiles) {
-        if (Font* font = Font::open(file); has(font, character))
+    for (; from != to; ++from) {
+        if (Font* font = Font::open(from->second); has(font, character))
             return font;
     }
     return nullptr;
@@ -49,9 +50,9 @@ Font* fallbackFor(char32_t character)
 {
     const auto& bySize = immortal<Fallbacks>()->bySize;
     if (isIdeographic(character))
-        return firstWith(character, std::views::reverse(bySize));
+        return firstWith(character, bySize.rbegin(), bySize.rend());
     Font* standard = Font::open(kDefaultFont);
-    return has(standard, character) ? standard : firstWith(character, bySize);
+    return has(standard, character) ? standard : firstWith(character, bySize.begin(), bySize.end());
 }
 
 } // namespace

@@ -15,7 +15,7 @@ GlyphAtlas::Entry GlyphAtlas::find(Font& font, unsigned glyph, const GlyphStyle&
     if (const auto found = m_Entries.find(key); found != m_Entries.end())
         return found->second;
 
-    const Entry entry = add(font.rasterize(glyph, style));
+    Entry entry = add(font.rasterize(glyph, style));
     m_Entries.emplace(key, entry);
     return entry;
 }

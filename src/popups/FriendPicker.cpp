@@ -41,8 +41,10 @@ void FriendPicker::addGrid(const Layout& layout)
     const float top = m_List->container()->height() - 2 * layout.margin;
     for (int i = 0; i < count; ++i) {
         const FriendInfo& who = m_Friends[i];
+        const int column = i % kColumns;
+        const int row = i / kColumns;
         m_List->addRow(RequestItem::create({i < kMaxFriendsAtOnce, who.socialId, who.userIdx, who.name, "", i + 1}),
-                       i + 1, {kCellWidth * (i % kColumns), top - kCellHeight * (i / kColumns)});
+                       i + 1, {kCellWidth * column, top - kCellHeight * row});
     }
     add(kit::panelWindow({570, 265}, {0, -24}, 0.05f))->add(m_List, {-285, layout.listY});
 }

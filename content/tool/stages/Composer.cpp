@@ -313,7 +313,7 @@ bool Composer::offer(Difference difference, int leastChange)
     if (left.visibleChange(right) < std::max(leastChange, static_cast<int>(graded(800, 520))))
         return false;
 
-    m_Scene.differences.push_back(std::move(difference));
+    m_Scene.differences.push_back(difference);
     return true;
 }
 

@@ -82,7 +82,7 @@ bool addToZip(zip_t* zip, const std::string& name, const std::string& bytes)
 void saveEpisode(int episode, const std::string& folder, unsigned threads)
 {
     for (const auto& [name, bytes] : filesOf(episode, threads))
-        writeFile(folder + "/" + name, bytes);
+        writeFile((std::filesystem::path(folder) / name).string(), bytes);
 }
 
 void savePack(int episode, const std::string& zipFile, unsigned threads)
