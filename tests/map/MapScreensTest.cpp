@@ -1,3 +1,4 @@
+#include "data/GameTypes.h"
 #include "data/MapNews.h"
 #include "support/GameTest.h"
 
@@ -52,6 +53,34 @@ TEST_F(MapScreens, AirportAndFlight)
     player.screenshot("map-take-off");
     player.wait(1);
     player.screenshot("map-flight");
+}
+
+TEST_F(MapScreens, TheFirstLandmarkLesson)
+{
+    server.arrange([](PlayerRecord& record) {
+        record.clearStages(kStagesPerLandmark);
+        record.getsNews = false;
+    });
+    player.openGame();
+    MapNews::m_UpdateStage = kStagesPerLandmark;
+    player.pressPlay();
+    player.waitUntil([&] { return player.sees("common_button_okay"); });
+    player.wait(1);
+    player.screenshot("map-landmark-check");
+}
+
+TEST_F(MapScreens, EveryStageCleared)
+{
+    server.arrange([](PlayerRecord& record) {
+        record.clearStages(kStageCount);
+        record.collectLandmarks(2);
+        record.getsNews = false;
+    });
+    player.pressPlay();
+    player.tapClose(); // the last city's pack
+    player.waitUntil([&] { return player.sees("tutorial_msg_all_stage_clear"); });
+    player.wait(1);
+    player.screenshot("map-all-stages-cleared");
 }
 
 TEST_F(MapScreens, TheLastCity)
