@@ -100,7 +100,7 @@ std::string textOf(const HostValue& value)
 
 } // namespace
 
-DesktopHost::DesktopHost() : m_DeviceId(loadDeviceId()), m_LoggedIn(files::isFile(ownFile(kLoginFile)))
+DesktopHost::DesktopHost() : m_DeviceId(loadDeviceId())
 {
     if (const std::string locale = userLocale(); locale.size() >= 5 && locale[2] == '_')
         setLocale(locale.substr(0, 2), locale.substr(3, 2));
@@ -126,11 +126,16 @@ void DesktopHost::setLocale(std::string language, std::string country)
 
 void DesktopHost::setLoggedIn(bool loggedIn)
 {
-    m_LoggedIn = loggedIn;
     if (loggedIn)
         files::writeAtomically(ownFile(kLoginFile), "");
     else
         files::remove(ownFile(kLoginFile));
+}
+
+// The session is the phone's, and outlasts the game's run.
+bool DesktopHost::isLoggedIn() const
+{
+    return files::isFile(ownFile(kLoginFile));
 }
 
 std::vector<DesktopHost::Arguments> DesktopHost::calls(std::string_view method) const
@@ -210,7 +215,7 @@ void DesktopHost::defineAccounts()
 
     define("facebookLogin", [this] { logIn(); });
     define("facebookLogout", [this] { logOut(); });
-    define("facebookCheckLogin", [this] { return m_LoggedIn; });
+    define("facebookCheckLogin", [this] { return isLoggedIn(); });
     define("facebookGetAccessToken", [this] { return accessToken(); });
 }
 
@@ -273,7 +278,7 @@ void DesktopHost::logOut()
 
 std::string DesktopHost::accessToken() const
 {
-    return m_LoggedIn ? "access-" + m_DeviceId : "";
+    return isLoggedIn() ? "access-" + m_DeviceId : "";
 }
 
 void DesktopHost::playAd(const std::string& placement)

@@ -101,6 +101,7 @@ private:
     void logOut();
     void playAd(const std::string& placement);
     void buy(const std::string& productId);
+    bool isLoggedIn() const;
     std::string accessToken() const;
 
     std::map<std::string, Method> m_Methods;
@@ -116,7 +117,6 @@ private:
     bool m_AdsReady = true;
     bool m_SignInSucceeds = true;
     bool m_SignedIn = false;
-    bool m_LoggedIn = false;
 };
 
 } // namespace desktop

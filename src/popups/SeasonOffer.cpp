@@ -7,6 +7,7 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace velmora {
 namespace {
@@ -20,10 +21,12 @@ struct Plate {
 
 struct Look {
     OfferType season;
-    std::vector<Plate> plates;       // back to front
+    std::vector<Plate> backdrop;     // back to front, below the title
     const char* titleCode = nullptr; // none where a picture says it all
+    Plate timePlate;
     const char* countdownStyle;
     Vec2 countdown;
+    std::optional<Plate> textPlate;
     const char* gemPlate;
     const char* plus;
     Vec2 bonusGems; // the paid gems mirror them
@@ -35,10 +38,12 @@ struct Look {
 const Look kLooks[] = {
     {
         .season = OFFER_BLACK_FRIDAY,
-        .plates = {{"bf_offer_bg.png", 30}, {"bf_offer_timebg.png", 103}, {"bf_offer_textbg.png", 14}},
+        .backdrop = {{"bf_offer_bg.png", 30}},
         .titleCode = "Black Friday Offer",
+        .timePlate = {"bf_offer_timebg.png", 103},
         .countdownStyle = "popup_sans_018",
         .countdown = {20, 100},
+        .textPlate = Plate{"bf_offer_textbg.png", 14},
         .gemPlate = "bf_offer_itembg.png",
         .plus = "bf_offer_plus.png",
         .bonusGems = {84, -88},
@@ -48,13 +53,11 @@ const Look kLooks[] = {
     },
     {
         .season = OFFER_XMAS,
-        .plates = {{"xmas_offer_bg.png", -74},
-                   {"xmas_offer_cha.png", 211},
-                   {"xmas_offer_title.png", 251},
-                   {"xmas_offer_timebg.png", 53},
-                   {"xmas_offer_cbg.png", -82}},
+        .backdrop = {{"xmas_offer_bg.png", -74}, {"xmas_offer_cha.png", 211}, {"xmas_offer_title.png", 251}},
+        .timePlate = {"xmas_offer_timebg.png", 53},
         .countdownStyle = "ui_sans_004",
         .countdown = {28, 48},
+        .textPlate = Plate{"xmas_offer_cbg.png", -82},
         .gemPlate = "bf_offer_itembg.png",
         .plus = "bf_offer_plus.png",
         .bonusGems = {92, -107},
@@ -64,7 +67,8 @@ const Look kLooks[] = {
     },
     {
         .season = OFFER_VALENTINE,
-        .plates = {{"valentine_offer_bg.png", 0}, {"valentine_offer_timebg.png", 123}},
+        .backdrop = {{"valentine_offer_bg.png", 0}},
+        .timePlate = {"valentine_offer_timebg.png", 123},
         .countdownStyle = "ui_sans_006",
         .countdown = {28, 119},
         .gemPlate = "valentine_offer_itembg.png",
@@ -94,11 +98,14 @@ bool SeasonOffer::initWithParams(OfferType season)
     if (look == std::end(kLooks) || !BasePopup::init(0, false, TWEEN_FROM_TOP, 0.4f, false))
         return false;
 
-    for (const Plate& plate : look->plates)
-        place(offerPicture(plate.file), {0, plate.y});
+    const auto addPlate = [this](const Plate& plate) { place(offerPicture(plate.file), {0, plate.y}); };
+    std::ranges::for_each(look->backdrop, addPlate);
     if (look->titleCode)
         place(kit::text(look->titleCode, {420, 100}, "popup_sans_017", 45), {0, 165});
+    addPlate(look->timePlate);
     place(kit::label(timeLeft(), {190, 40}, look->countdownStyle, 36), look->countdown)->setTag(kCountdownTag);
+    if (look->textPlate)
+        addPlate(*look->textPlate);
 
     const PaymentInfo& offer = *PaymentConfig::getSeasonOfferInfo(UserInfo::getInstance()->m_OfferType);
     const Vec2 bonus = look->bonusGems;

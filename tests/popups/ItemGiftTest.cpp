@@ -1,6 +1,7 @@
 #include "popups/ItemGift.h"
 
 #include "data/UserInfo.h"
+#include "popups/DailyStamp.h"
 #include "support/GameTest.h"
 
 using namespace velmora;
@@ -111,6 +112,34 @@ TEST_F(ItemGiftTest, WithoutAGiftThePopupClosesByItself)
         open({});
         EXPECT_FALSE(player.find<BasePopup>());
     }
+}
+
+using ReturningPlayer = GameTest;
+
+TEST_F(ReturningPlayer, CollectsTheGiftAndTheDailyStampThatTheMapBringsUp)
+{
+    server.arrange([](PlayerRecord& record) {
+        record.clearStages(7);
+        record.getsNews = true;
+    });
+    player.openGame();
+    player.pressPlay();
+    UserInfo* user = UserInfo::getInstance();
+    const int combos = server.itemCount(ITEM_COMBO);
+
+    ASSERT_TRUE(player.waitFor<ItemGift>());
+    player.settle();
+    player.tapText("common_button_receive");
+    ASSERT_TRUE(player.waitFor<DailyStamp>());
+    player.settle();
+    EXPECT_EQ(user->m_Coin, 250);
+    player.tapText("common_button_great");
+    EXPECT_FALSE(player.find<DailyStamp>());
+    EXPECT_EQ(user->getItemInfo(ITEM_COMBO)->count, combos + 1);
+    EXPECT_EQ(server.itemCount(ITEM_COMBO), combos + 1);
+    EXPECT_EQ(server.gems(), 250);
+    EXPECT_TRUE(server.player().gifts.at(0).claimed);
+    EXPECT_EQ(server.player().stampsCollected, 1);
 }
 
 using ItemGiftScreens = ItemGiftTest;

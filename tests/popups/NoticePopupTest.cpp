@@ -29,7 +29,6 @@ TEST_F(Notices, APaymentNoticeHasNoButtonAndClosesItself)
                                       std::pair(POPUP_PAYMENT_CANCEL, "popup_title_payment_failure")}) {
         open(type);
         player.wait(2.4f);
-        player.screenshot(title);
         EXPECT_TRUE(player.sees(title));
         EXPECT_FALSE(player.seesPicture("images/common/btn/btn_x.png"));
         EXPECT_THAT(steps, IsEmpty());
@@ -44,7 +43,6 @@ TEST_F(Notices, AnyOtherNoticeWaitsForItsCloseButton)
     for (const POPUP_TYPE type : {POPUP_EXIT, POPUP_NO_READY_VIDEO}) {
         open(type);
         player.wait(10);
-        player.screenshot("popup_title_video_error");
         EXPECT_EQ(player.sees("popup_msg_video_error"), type == POPUP_NO_READY_VIDEO);
         EXPECT_THAT(steps, IsEmpty());
 

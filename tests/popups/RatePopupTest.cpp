@@ -17,7 +17,6 @@ TEST_F(Rating, AReviewIsAskedOfTheHostAndRememberedAtOnce)
         [&] {
             player.openGame();
             show(RatePopup::create());
-            player.screenshot("rate");
             player.tapText("common_button_review");
             EXPECT_THAT(host.calls("requestReview"), SizeIs(1));
             EXPECT_FALSE(player.find<RatePopup>());

@@ -53,6 +53,16 @@ protected:
         player.tap(list->row(row)->toWorld({210, 29}));
     }
 
+    // From the settings, which close as the map is built again for the social account. Also in an earlier run, which
+    // cannot ask the server.
+    void logIn()
+    {
+        player.tapText("common_button_login");
+        player.tapPicture("images/common/btn/btn_facebook_signin.png");
+        player.waitUntil([] { return !UserInfo::getInstance()->m_IsGuest; });
+        player.dismissNews();
+    }
+
     static std::string language() { return LanguageManager::getInstace()->m_LanguageCode; }
 };
 
@@ -60,6 +70,8 @@ TEST_F(SettingPopupTest, EverySettingIsKeptAfterARestart)
 {
     inEarlierRun(
         [&] {
+            openSettings();
+            logIn();
             openSettings();
             for (const char* picture : kSwitches)
                 player.tapPicture(picture);
@@ -75,6 +87,8 @@ TEST_F(SettingPopupTest, EverySettingIsKeptAfterARestart)
     EXPECT_FALSE(sound->m_BgmEnabled || sound->m_SoundEnabled || sound->m_VibeEnabled);
     EXPECT_TRUE(settings().getBool(setting::kRateOpen, false));
     EXPECT_TRUE(player.sees("Français"));
+    EXPECT_TRUE(player.sees("common_button_logout"));
+    EXPECT_FALSE(UserInfo::getInstance()->m_IsGuest);
     for (const char* picture : kSwitches)
         EXPECT_GT(static_cast<Sprite*>(player.findPicture(picture))->textureRect().center().x, 101) << picture;
 
@@ -125,10 +139,7 @@ TEST_F(SettingPopupTest, ApplyingTheCurrentLanguageOnlyClosesThePicker)
 TEST_F(SettingPopupTest, LoggingInConnectsAgainAndLoggingOutMakesAGuest)
 {
     openSettings();
-    player.tapText("common_button_login");
-    player.tapPicture("images/common/btn/btn_facebook_signin.png");
-    player.waitUntil([&] { return server.player().social; });
-    player.dismissNews();
+    logIn();
     EXPECT_FALSE(UserInfo::getInstance()->m_IsGuest);
 
     openSettings();

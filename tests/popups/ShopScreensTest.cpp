@@ -3,6 +3,7 @@
 #include "popups/ItemBuyPopup.h"
 #include "popups/OfferPopup.h"
 #include "popups/OutOfPopup.h"
+#include "popups/RatePopup.h"
 #include "popups/SeasonOffer.h"
 
 using namespace velmora;
@@ -44,6 +45,15 @@ TEST_F(ShopScreens, Offers)
     UserInfo::getInstance()->m_OfferType = OFFER_VALENTINE;
     UserInfo::getInstance()->m_TotalPayment = 151;
     look("offer-valentine", ValentineOffer::create());
+}
+
+TEST_F(ShopScreens, NoticesAndTheRatePopup)
+{
+    player.openMap();
+    look("notice-paid", NoticePopup::create(POPUP_PAYMENT_SUCCESS));
+    look("notice-not-paid", NoticePopup::create(POPUP_PAYMENT_CANCEL));
+    look("notice-no-video", NoticePopup::create(POPUP_NO_READY_VIDEO));
+    look("rate", RatePopup::create());
 }
 
 } // namespace

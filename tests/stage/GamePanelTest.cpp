@@ -190,6 +190,23 @@ TEST_F(Hints, EachOwnedOneShowsAndIsReportedAndThenTheShopOpens)
     EXPECT_TRUE(isPlaying());
 }
 
+TEST_F(Hints, APackBoughtFromTheButtonIsThereToUseAtOnce)
+{
+    server.arrange([](PlayerRecord& record) { record.items[PlayerRecord::Hint] = 0; });
+    loadStage(7);
+    player.waitForPlay();
+    player.tapPicture(kHintButton);
+    player.tapText("79");
+
+    EXPECT_FALSE(player.find<ItemBuyPopup>());
+    EXPECT_TRUE(isPlaying());
+    EXPECT_EQ(server.gems(), 121);
+
+    player.tapPicture(kHintButton);
+    EXPECT_EQ(picturesShown(kHintRing), 2);
+    EXPECT_EQ(server.itemCount(ITEM_HINT), 2);
+}
+
 TEST_F(Hints, AVideoEarnsOneOnlyWhenWatchedToItsEnd)
 {
     loadStage(7);
