@@ -6,6 +6,7 @@
 #include "host/IapUtil.h"
 #include "net/NetworkHandler.h"
 #include "support/GameTest.h"
+#include "support/ServerFaults.h"
 
 #include <thread>
 
@@ -13,6 +14,7 @@ using namespace velmora;
 using desktop::Fault;
 using desktop::LocalServer;
 using testing::ElementsAre;
+using namespace serverfaults;
 
 namespace {
 
@@ -21,33 +23,6 @@ using Members = std::vector<std::pair<std::string, std::string>>;
 constexpr char kReconnect[] = "popup_title_reconnect";
 constexpr char kRestart[] = "popup_title_restart";
 constexpr char kCheckConnection[] = "popup_title_check_connect";
-
-enum class Kind { Refused, Unreachable, Failure, SessionLost };
-
-struct ServerFault {
-    const char* name;
-    Kind kind;
-    std::function<Fault()> make;
-};
-
-const ServerFault kFaults[] = {
-    {"Refused", Kind::Refused, Fault::refusing},
-    {"Dropped", Kind::Unreachable, Fault::dropped},
-    {"Http404", Kind::Unreachable, [] { return Fault::httpStatus(404); }},
-    {"Http503", Kind::Unreachable, [] { return Fault::httpStatus(503); }},
-    {"EmptyBody", Kind::Failure, Fault::emptyBody},
-    {"Garbage", Kind::Failure, [] { return Fault::rawBody("<html>\xff\xfe"); }},
-    {"NoObject", Kind::Failure, [] { return Fault::json("[0]"); }},
-    {"StatusAsText", Kind::Failure, [] { return Fault::json(R"({"packet_status":"0"})"); }},
-    {"StatusAsReal", Kind::Failure, [] { return Fault::json(R"({"packet_status":0.0})"); }},
-    {"DeepNesting", Kind::Failure,
-     [] {
-         return Fault::json(R"({"packet_status":0,"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}");
-     }},
-    {"Status400", Kind::Failure, [] { return Fault::packetStatus(400); }},
-    {"Status500", Kind::Failure, [] { return Fault::packetStatus(500); }},
-    {"Status100", Kind::SessionLost, [] { return Fault::packetStatus(100); }},
-};
 
 } // namespace
 

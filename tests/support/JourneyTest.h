@@ -2,6 +2,7 @@
 
 #include "support/GameTest.h"
 
+#include <initializer_list>
 #include <iterator>
 #include <random>
 
@@ -21,6 +22,11 @@ protected:
     auto anyOf(const Range& choices)
     {
         return *std::next(std::begin(choices), between(0, static_cast<int>(std::size(choices)) - 1));
+    }
+    template <class T>
+    T anyOf(std::initializer_list<T> choices)
+    {
+        return anyOf<std::initializer_list<T>>(choices);
     }
 
     const unsigned seed;
