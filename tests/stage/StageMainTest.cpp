@@ -348,7 +348,7 @@ TEST_P(ByTapsOnlineOrNot, AStageWithEveryAidToItsResultAndAgainUntilTheQuit)
     player.tapPicture(kHintButton);
     EXPECT_TRUE(player.seesPicture(kHintRing));
     player.findDifferences(3);
-    EXPECT_EQ(info().m_Score, 100 + 200 + 100 + 200 + 300) << "only the fourth miss ended the combo";
+    EXPECT_EQ(info().m_Score, 100 + 200 + 100 + 200 + 300) << "a miss ends the combo";
 
     player.waitForPlay();
     player.tapPicture(kPauseButton);
