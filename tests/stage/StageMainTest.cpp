@@ -6,10 +6,12 @@
 #include "stage/StageClear.h"
 #include "stage/StageComplete.h"
 #include "stage/StagePause.h"
+#include "stage/StageStart.h"
 #include "ui/GameTutorial.h"
 #include "ui/SoundManager.h"
 
 using namespace velmora;
+using desktop::AdEnding;
 using desktop::Fault;
 using desktop::PlayerRecord;
 using testing::Contains;
@@ -21,6 +23,12 @@ namespace {
 using StageLoading = StageFixture;
 using StageFlow = StageFixture;
 using Pausing = StageFixture;
+using ByTaps = StageFixture;
+
+// The parameter says whether the network is up while the stage is played.
+class ByTapsOnlineOrNot : public StageFixture, public testing::WithParamInterface<bool> {};
+INSTANTIATE_TEST_SUITE_P(Network, ByTapsOnlineOrNot, testing::Bool(),
+                         [](const auto& run) { return run.param ? "Online" : "Offline"; });
 
 TEST_F(StageLoading, TheRequestNamesTheStageAndItsAnswerFillsTheRunningStage)
 {
@@ -321,6 +329,70 @@ TEST_F(Pausing, TheSwitchesTakeEffectAtOnce)
     player.tapPicture(kPauseButton);
     player.tapPicture("images/popup/common/btn_bgm.png");
     EXPECT_THAT(audio::sounding(), Contains(HasSubstr("stage_bgm")));
+}
+
+TEST_P(ByTapsOnlineOrNot, AStageWithEveryAidToItsResultAndAgainUntilTheQuit)
+{
+    server.arrange([](PlayerRecord& record) { record.items[PlayerRecord::Shield] = 1; });
+    player.openMap();
+    player.tapStagePin(7);
+    player.waitFor<StageStart>();
+    player.settle();
+    player.tapPicture("images/common/item/shield.png");
+    player.tapText("common_button_play");
+    host.setOnline(GetParam());
+
+    player.findDifferences(2);
+    for (int tap = 0; tap < 4; ++tap)
+        player.miss();
+    player.tapPicture(kHintButton);
+    EXPECT_TRUE(player.seesPicture(kHintRing));
+    player.findDifferences(3);
+    EXPECT_EQ(info().m_Score, 100 + 200 + 100 + 200 + 300) << "a miss ends the combo";
+
+    player.waitForPlay();
+    player.tapPicture(kPauseButton);
+    player.tapClose();
+    host.ads.next(AdEnding::Rewarded);
+    player.wait(8.5f);
+    player.tapPicture(kVideoButton);
+    player.wait(0.5f);
+    EXPECT_EQ(player.seesPicture(kHintRing), GetParam()) << "a video needs the network";
+
+    player.findAllDifferences();
+    const int finalScore = info().m_Score - 100;
+    host.setOnline(true);
+    player.tapText("common_button_retry");
+    player.tapText("common_button_play");
+    player.tapPicture(kPauseButton);
+    player.tapText("common_button_quit");
+    player.settle();
+
+    EXPECT_EQ(player.scene(), SCENE_EPISODE);
+    EXPECT_EQ(server.requests("stage/postStageStart").at(0).text("itemuse"), "010");
+    EXPECT_EQ(server.bestScoreOf(7), finalScore);
+    EXPECT_EQ(server.starsOf(7), info().starsFor(finalScore));
+    EXPECT_EQ(server.itemCount(ITEM_HINT), 1) << "the video's hint is free";
+    EXPECT_EQ(server.itemCount(ITEM_SHIELD), 0);
+}
+
+TEST_F(ByTaps, TheFirstStageOfANewPlayerWithItsLessonsAndFreeHints)
+{
+    server.arrange([](PlayerRecord& record) { record = {}; });
+    player.startStage(1);
+    player.waitForPlay();
+    for (int use = 0; use < 3; ++use) {
+        player.tapPicture(kHintButton);
+        EXPECT_TRUE(player.seesPicture(kHintRing));
+        player.findDifference();
+        player.wait(2);
+    }
+    player.findAllDifferences();
+    player.tapText("common_button_good");
+
+    EXPECT_EQ(player.scene(), SCENE_EPISODE);
+    EXPECT_TRUE(server.requests(kUseItem).empty());
+    EXPECT_GE(server.starsOf(1), 1);
 }
 
 } // namespace

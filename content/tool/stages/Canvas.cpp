@@ -165,9 +165,11 @@ void Canvas::paint(const Tint& tint)
     forEachPoint(tint.area, [&](vec2 point, vec3& colour) {
         const float hueGap = std::abs(std::remainder(hueOf(colour) - piece.hue, 360.f));
         const float brightness = std::max({colour.r, colour.g, colour.b});
+        const float saturation = 1 - std::min({colour.r, colour.g, colour.b}) / std::max(brightness, 0.01f);
         const float share = (1 - glm::smoothstep(0.9f, 1.f, glm::length((point - centre) / radius))) *
                             (1 - glm::smoothstep(0.8f, 1.3f, hueGap / piece.hueSpread)) *
-                            glm::smoothstep(-0.1f, 0.1f, brightness - piece.leastBrightness);
+                            glm::smoothstep(-0.1f, 0.1f, brightness - piece.leastBrightness) *
+                            glm::smoothstep(-0.1f, 0.1f, saturation - piece.leastSaturation);
         colour = glm::mix(colour, recoloured(colour, hue, 1), share);
     });
 }

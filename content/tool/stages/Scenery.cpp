@@ -94,7 +94,7 @@ const Photo kPhotos[] = {
     {"wallpapers/EveningGlow/contents/images/2560x1600.jpg", {0.45, 0.45}, 0.8f,
      {&kSeaside, &kCamp, &kSightseeing},
      "aaaaaaaa aaaaaaaa ........ wwwwwwww ........ gggggggg gggggggg gggggggg", 1.15f,
-     {{{37, 62}, {7, 15}, 18, 22}}}, // a boat
+     {{{37, 62}, {7, 15}, 18, 22, 0, 0.35f}}}, // a boat
     {"wallpapers/BytheWater/contents/images/2560x1600.jpg", {0.55, 0.35}, 0.8f,
      {&kSeaside, &kPicnic},
      "aaaaaaaa aaaaaaaa wwwwwwww wwwwgggg gggggggg gggggggg gggggggg gggggggg", 1.1f},
@@ -123,7 +123,7 @@ const Photo kPhotos[] = {
     {"backgrounds/friends_by_Aitzol_Berasategi.jpg", {0.5, 0.42}, 0.7f,
      {&kPets, &kToys},
      "******** ******** **...*** ***...** ***...** ******** ******** ********", 1.1f,
-     {{{41.5, 32}, {13, 11}, 20, 30}}}, // the upper dog
+     {{{41.5, 32}, {13, 11}, 20, 30, 0, 0.4f}}}, // the upper dog
     {"backgrounds/seeding_by_Clements_Engelhardt.jpg", {0.38, 0.35}, 0.7f,
      {&kGarden, &kWoodland},
      "******** **.***** **.***** ******** ******** ******** ******** ********", 1.25f,

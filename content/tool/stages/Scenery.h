@@ -28,6 +28,8 @@ struct Piece {
     float hueSpread;
     // Leaves out darker surroundings of the same hue; from 0 to 1.
     float leastBrightness = 0;
+    // Leaves out paler surroundings, whose hue is hardly to be seen but turns all the same; from 0 to 1.
+    float leastSaturation = 0;
 };
 
 struct Photo {
