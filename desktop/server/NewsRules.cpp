@@ -1,5 +1,7 @@
 #include "desktop/server/Rules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace desktop::rules {
@@ -149,7 +151,7 @@ void addAdminGiftList(Visit& visit)
     std::string list;
     for (size_t index = 1; index <= visit.player.gifts.size(); ++index) {
         if (!visit.player.gifts[index - 1].claimed)
-            list += (list.empty() ? "" : ",") + std::to_string(index);
+            list += fmt::format("{}{}", list.empty() ? "" : ",", index);
     }
     visit.answer.add("admingiftlist", list);
 }

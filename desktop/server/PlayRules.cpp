@@ -1,5 +1,7 @@
 #include "desktop/server/Rules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -148,8 +150,7 @@ Status postStageStart(Visit& visit)
             visit.player.useItem(item);
     }
 
-    visit.answer.add("playidx", (stage->landmark ? "L" : "") + std::to_string(stage->number) + "-" +
-                                    std::to_string(result.playCount));
+    visit.answer.add("playidx", fmt::format("{}{}-{}", stage->landmark ? "L" : "", stage->number, result.playCount));
     visit.answer.addObject("stage", [&] {
         visit.answer.add("playcount", result.playCount);
         visit.answer.add("star", result.stars);

@@ -1,5 +1,7 @@
 #include "desktop/server/Rules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace desktop::rules {
@@ -115,7 +117,7 @@ void addItems(Visit& visit)
     visit.answer.addObject("items", [&] {
         visit.answer.add("U", visit.player.itemsUnlocked);
         for (int item = PlayerRecord::Combo; item <= PlayerRecord::Freeze; ++item)
-            visit.answer.add("I" + std::to_string(item), visit.player.items[item]);
+            visit.answer.add(fmt::format("I{}", item), visit.player.items[item]);
     });
 }
 

@@ -26,7 +26,6 @@ public:
 
     void enterBackground();
     void enterForeground();
-    bool isInBackground() const { return m_InBackground; }
 
     float frameInterval() const { return m_FrameInterval; }
     void setFrameInterval(float seconds) { m_FrameInterval = seconds; }

@@ -4,6 +4,8 @@
 #include "engine/io/Settings.h"
 #include "engine/scene/Events.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <climits>
 
@@ -23,7 +25,7 @@ auto* findBy(List& list, const Value& value, Field field)
 
 std::string tokenOf(std::string_view userIdx)
 {
-    return "[" + std::string(userIdx) + "]";
+    return fmt::format("[{}]", userIdx);
 }
 
 bool holdsToken(const std::string& tokens, std::string_view userIdx)

@@ -5,6 +5,8 @@
 
 #include <SDL_image.h>
 
+#include <filesystem>
+
 using namespace engine;
 using testing::HasSubstr;
 
@@ -122,6 +124,9 @@ TEST_F(FrameSheets, ABadSheetAddsNothing)
     std::string deep;
     for (int i = 0; i < 100'000; ++i)
         deep += "<dict>";
+    const std::string huge = writeFile("pack/huge.plist", sheetFor("atlas.png"));
+    std::filesystem::resize_file(huge, 1ull << 32);
+    spriteFrames().addSheet(huge);
 
     for (const std::string& bad : {sheetFor("../outside.png"), sheetFor(files::writableDirectory() + "outside.png"),
                                    sheetFor("absent.png"), sheetFor("atlas.png").substr(0, 300), deep})

@@ -5,6 +5,8 @@
 
 #include <glm/common.hpp>
 
+#include <filesystem>
+
 using namespace engine;
 using testing::HasSubstr;
 
@@ -144,8 +146,10 @@ TEST_F(Text, AnotherFontSuppliesWhatOneLacksWithoutMixingIdeographs)
 TEST_F(Text, BadFontsAndBadTextsStillGiveALabel)
 {
     allowMissingAssets();
+    const std::string huge = writeFile("huge.ttf", "");
+    std::filesystem::resize_file(huge, 1ull << 32);
     for (const std::string& font : {std::string(), std::string("fonts/absent.ttf"), writeFile("junk.ttf", "junk"),
-                                    writeFile("stump.ttf", files::read(kDisplay)->substr(0, 2000))})
+                                    writeFile("stump.ttf", files::read(kDisplay)->substr(0, 2000)), huge})
         EXPECT_TRUE(lookAlike(Label::create("Play", font, 30), Label::create("Play", kBody, 30))) << font;
     EXPECT_TRUE(lookAlike(Label::create("a\xff\r-\xe3\x81", kBody, 30), Label::create("a?-?", kBody, 30)));
 

@@ -317,6 +317,8 @@ TEST_F(Pausing, RetryOffersTheStageAgainOrLeadsToTheMap)
 TEST_F(Pausing, TheSwitchesTakeEffectAtOnce)
 {
     loadStage(7);
+    player.miss();
+    EXPECT_THAT(log(), HasSubstr("vibrating"));
     player.tapPicture(kPauseButton);
     for (const char* name : {"bgm", "effect", "vibe"})
         player.tapPicture(std::string("images/popup/common/btn_") + name + ".png");
@@ -325,6 +327,10 @@ TEST_F(Pausing, TheSwitchesTakeEffectAtOnce)
 
     player.tapClose();
     EXPECT_THAT(audio::sounding(), Not(Contains(HasSubstr("stage_bgm"))));
+    const std::size_t seen = log().size();
+    player.miss();
+    EXPECT_EQ(info().m_MissCount, 2);
+    EXPECT_THAT(log().substr(seen), Not(HasSubstr("vibrating")));
 
     player.tapPicture(kPauseButton);
     player.tapPicture("images/popup/common/btn_bgm.png");
