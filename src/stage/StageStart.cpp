@@ -101,12 +101,21 @@ void StageStart::addButtons()
     addPlay(180, 30, {425, 520});
 }
 
-void StageStart::showTutorial() const
+void StageStart::showTutorial()
 {
     const bool firstStage = UserInfo::getInstance()->m_Stage == 0 && m_Stage == 1;
-    if (firstStage || m_BoosterTutorial)
+    m_ShowsTutorial = firstStage || m_BoosterTutorial;
+    if (m_ShowsTutorial)
         GameManager::getInstance()->showTutorial(
             GameTutorial::create({firstStage ? TUTORIAL_STAGE_START : TUTORIAL_BOOSTER}, 0));
+}
+
+void StageStart::onClose()
+{
+    // Left by the back key while its lesson shows: the lesson would go on pointing at a Play that is gone.
+    if (m_ShowsTutorial && m_Result.value == 0)
+        GameManager::getInstance()->removeTutorial();
+    StagePopup::onClose();
 }
 
 void StageStart::onRequestCompleted(bool answered, JsonDocument& answer)

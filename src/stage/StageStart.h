@@ -17,10 +17,11 @@ public:
 
 private:
     void onEnter() override;
+    void onClose() override;
     void addStagePanel();
     void addLandmarkPanel();
     void addButtons();
-    void showTutorial() const;
+    void showTutorial();
 
     void onRequestCompleted(bool answered, JsonDocument& answer);
     void onPlayHandler();
@@ -31,6 +32,8 @@ private:
     void onBoosterCallback(const Result& result);
 
     bool m_BoosterTutorial = false;
+    // Whether this popup put a lesson on the scene, which points at its Play.
+    bool m_ShowsTutorial = false;
 };
 
 } // namespace velmora

@@ -7,6 +7,7 @@
 #include "stage/RankItem.h"
 #include "stage/StageRewardBooster.h"
 #include "support/GameTest.h"
+#include "ui/GameTutorial.h"
 #include "ui/LanguageManager.h"
 
 using namespace velmora;
@@ -156,6 +157,23 @@ TEST_F(StartPopup, TheFirstStageShowsItsOwnTutorialInPlaceOfTheBoosters)
     player.wait(1);
     player.screenshot("stage-start-booster-tutorial");
     EXPECT_TRUE(player.sees("tutorial_msg_005_1"));
+}
+
+TEST_F(StartPopup, TheBackKeyTakesTheLessonAwayWithThePopup)
+{
+    server.arrange([](PlayerRecord& record) { record.getsNews = false; });
+    player.pressPlay();
+    GameManager::getInstance()->removeTutorial();
+    const std::pair<int, const char*> lessons[] = {{1, "tutorial_msg_002"}, {2, "tutorial_msg_005_1"}};
+    for (const auto& [stage, lesson] : lessons) {
+        open(stage, false, true);
+        player.wait(1);
+        ASSERT_TRUE(player.sees(lesson));
+        player.pressBack();
+        player.settle();
+        EXPECT_EQ(result.value().value, 0);
+        EXPECT_FALSE(player.find<GameTutorial>()) << lesson;
+    }
 }
 
 TEST_F(StartPopup, TheRankingKeepsTheAnswersOrderAndCopesWithOddEntries)
