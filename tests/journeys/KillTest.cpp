@@ -233,6 +233,8 @@ protected:
     // Offline, a stage or two; back online, the next request carries the sync, and the kill comes during it.
     void playOfflineAndSync()
     {
+        if (!hasPackOfCurrentCity())
+            playStage(stageToPlay()); // its pack first: there is no playing in a city without its pictures
         offline = true;
         host.setOnline(false);
         playStages(between(1, 2));
@@ -251,8 +253,7 @@ protected:
     // The pack of the city just reached, after a ticket; or of the current one, when its download was cut short.
     void downloadThePack()
     {
-        const int episode = user().getCurrentEpisode();
-        if (episode < 2 || files::isFile(StageFiles::frameSheet(firstStageOf(episode), false)))
+        if (hasPackOfCurrentCity())
             flyOn();
         moved();
         for (int moves = 0; moves < 30 && !player.find<DownloadPopup>() && !HasFailure(); ++moves) {
@@ -262,10 +263,16 @@ protected:
         }
         ASSERT_TRUE(player.find<DownloadPopup>()) << whatShows();
         report->moment = Moment::Download;
-        strike(milliseconds(between(0, kDownloadMillis)));
+        strike(milliseconds(oneIn(4) ? between(0, 10) : between(0, kDownloadMillis))); // or while the old one goes
         player.tapText("common_button_download");
         moved();
         returnToMap();
+    }
+
+    static bool hasPackOfCurrentCity()
+    {
+        const int episode = user().getCurrentEpisode();
+        return episode < 2 || packIsThere(episode);
     }
 
     // Before a planned download, in the test's process: the player stands at the airport of the city reached, unless
@@ -273,9 +280,9 @@ protected:
     bool prepareDownload()
     {
         const int episode = server.player().lastEpisode;
-        if (episode >= 2 && !packFolderOf(episode))
+        if (episode >= 2 && !packIsThere(episode))
             return true;
-        if (episode + 1 >= kEpisodeCount)
+        if (episode >= kEpisodeCount)
             return false;
         server.arrange([&](PlayerRecord& record) {
             record.clearStages(episode * kStagesPerEpisode);
@@ -284,14 +291,8 @@ protected:
         return true;
     }
 
-    // Where a city's pack lies in the data folder, if the game would take it for there.
-    static std::optional<fs::path> packFolderOf(int episode)
-    {
-        const fs::path folder = fs::path(StageFiles::packDirectory()) / StageFiles::episodeKey(episode);
-        if (!files::isFile((folder / StageFiles::stageKey(firstStageOf(episode)) / "spot.plist").string()))
-            return std::nullopt;
-        return folder;
-    }
+    // Whether the game takes a city's pack for there.
+    static bool packIsThere(int episode) { return files::isFile(StageFiles::frameSheet(firstStageOf(episode), false)); }
 
     // The database passes its own check, and the settings were never found damaged.
     static void expectStoreIntact()
@@ -313,10 +314,10 @@ protected:
         for (const fs::directory_entry& folder : fs::directory_iterator(StageFiles::packDirectory(), error)) {
             const int episode = std::atoi(folder.path().filename().c_str());
             ASSERT_GE(episode, 2) << folder.path();
-            const bool packIsThere = packFolderOf(episode).has_value();
+            const bool packTaken = packIsThere(episode);
             for (const auto& [stage, pictures] : unpackedPack(episode)) {
                 const fs::path mine = folder.path() / stage;
-                if (!packIsThere && std::ranges::none_of(pictures, [&](const auto& picture) {
+                if (!packTaken && std::ranges::none_of(pictures, [&](const auto& picture) {
                         return picture.first.extension() == ".plist" && fs::exists(mine / picture.first);
                     }))
                     continue;
