@@ -1,13 +1,11 @@
 #include "Journey.h"
 #include "data/GameConfig.h"
 #include "map/AllLandMark.h"
-#include "map/Departure.h"
 #include "map/DownloadPopup.h"
 #include "map/EpisodeMain.h"
 #include "map/ItemUnlock.h"
 #include "map/LandMarkReward.h"
 #include "map/PassPort.h"
-#include "map/Ticketing.h"
 #include "stage/StageComplete.h"
 #include "stage/StageStart.h"
 #include "ui/BaseTutorial.h"
@@ -22,8 +20,6 @@ using desktop::LocalServer;
 using desktop::PlayerRecord;
 
 namespace {
-
-constexpr char kAirplane[] = "images/episode/air.png";
 
 // By taps alone, from the first stage to the last page of the passport.
 class GrandTour : public Journey {
@@ -93,32 +89,12 @@ protected:
         }
     }
 
-    // From the airport of a city whose stages and landmarks are all done.
     void fly(int episode)
     {
-        player.waitUntil([this] { return player.isSettled() && player.seesPicture(kAirplane); });
-        player.tapPicture(kAirplane);
-        ASSERT_TRUE(player.find<Ticketing>());
-        buyTicket();
+        flyOn();
         ++tickets;
-        ASSERT_TRUE(player.find<Departure>());
-        player.tapText("common_button_ohyeah");
-        player.waitUntil([&] { return user().getCurrentEpisode() == episode + 1; });
+        ASSERT_EQ(user().getCurrentEpisode(), episode + 1);
         takeNews();
-    }
-
-    // The cheapest ticket that the stars allow.
-    void buyTicket()
-    {
-        for (const char* label : {"popup_txt_free_ticket", "common_button_watch", "GET"}) {
-            if (SpriteButton* button = buttonOf(label); button && button->isEnabled()) {
-                player.tap(button);
-                player.wait(1); // a video's length
-                player.settle();
-                return;
-            }
-        }
-        ADD_FAILURE() << "no ticket was on offer";
     }
 
     void tourCity(int episode)

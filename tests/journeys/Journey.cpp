@@ -4,7 +4,9 @@
 #include "engine/io/Files.h"
 #include "engine/text/Label.h"
 #include "frame/SystemPopup.h"
+#include "map/Departure.h"
 #include "map/EpisodeMain.h"
+#include "map/Ticketing.h"
 #include "net/NetworkHandler.h"
 #include "stage/StageComplete.h"
 #include "stage/StageMain.h"
@@ -17,6 +19,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -145,6 +148,33 @@ void Journey::answerSystemPopup()
         if (SpriteButton* button = buttonOf(code); button && button->isEnabled())
             return player.tap(button);
     player.pressBack();
+}
+
+namespace {
+
+constexpr char kAirplane[] = "images/episode/air.png";
+
+} // namespace
+
+void Journey::flyOn()
+{
+    const int from = user().getCurrentEpisode();
+    player.waitUntil([this] { return player.isSettled() && player.seesPicture(kAirplane); });
+    player.tapPicture(kAirplane);
+    ASSERT_TRUE(player.find<Ticketing>());
+    const auto offered = [this](const char* label) {
+        const SpriteButton* button = buttonOf(label);
+        return button && button->isEnabled();
+    };
+    const char* const labels[] = {"popup_txt_free_ticket", "common_button_watch", "GET"};
+    const auto label = std::ranges::find_if(labels, offered);
+    ASSERT_NE(label, std::end(labels)) << "no ticket was on offer";
+    player.tap(buttonOf(*label));
+    player.wait(1); // a video's length
+    player.settle();
+    ASSERT_TRUE(player.find<Departure>());
+    player.tapText("common_button_ohyeah");
+    player.waitUntil([&] { return user().getCurrentEpisode() == from + 1; });
 }
 
 void Journey::expectNothingLost()

@@ -45,6 +45,10 @@ protected:
 
     void answerSystemPopup();
 
+    // From the airport of a city whose stages and landmarks are all done, with the cheapest ticket that the stars
+    // allow, until the next city is the current one.
+    void flyOn();
+
     static velmora::UserInfo& user() { return *velmora::UserInfo::getInstance(); }
 
     // The most stars seen on a result popup, by stage and whether it is a landmark.
