@@ -118,8 +118,20 @@ bool createDirectory(const std::string& path)
 
 bool remove(const std::string& path)
 {
+    fs::path target = fs::path(fullPath(path)).lexically_normal();
+    if (!target.has_filename())
+        target = target.parent_path();
+
+    // A folder leaves its name at once, so that a process killed while it is being emptied leaves no half of it there.
+    fs::path doomed = target;
+    doomed += ".removed";
     std::error_code error;
-    fs::remove_all(fullPath(path), error);
+    fs::remove_all(doomed, error); // what such a process left
+    if (fs::is_directory(target, error)) {
+        if (fs::rename(target, doomed, error); !error)
+            target = doomed;
+    }
+    fs::remove_all(target, error);
     return !error;
 }
 

@@ -2,7 +2,14 @@
 #include "engine/io/Settings.h"
 #include "support/Sandbox.h"
 
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 
 using namespace engine;
 using namespace std::string_literals;
@@ -29,6 +36,33 @@ TEST_F(Files, ARelativePathNamesAnAssetAndDoubledSlashesAreFine)
     EXPECT_EQ(files::read(files::writableDirectory() + "/a//b/c.bin"), "x\0y"s);
     EXPECT_TRUE(files::remove(files::writableDirectory() + "a/"));
     EXPECT_FALSE(files::isDirectory(files::writableDirectory() + "a"));
+}
+
+TEST_F(Files, AFolderThatIsKilledWhileItIsRemovedIsWholeOrGone)
+{
+    constexpr int kFiles = 4000;
+    for (int i = 0; i < 40; ++i)
+        fs::create_directories(files::writableDirectory() + fmt::format("pack/{}", i));
+    for (int i = 0; i < kFiles; ++i)
+        std::ofstream(files::writableDirectory() + fmt::format("pack/{}/{}.bin", i % 40, i)) << 'x';
+    writeFile("pack.removed/left.bin", "from a process killed earlier");
+
+    const pid_t child = fork();
+    if (child == 0) {
+        files::remove(files::writableDirectory() + "pack/");
+        _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    const fs::path folder = files::writableDirectory() + "pack";
+    const auto left = fs::exists(folder) ? std::distance(fs::recursive_directory_iterator(folder), {}) : 0;
+    EXPECT_TRUE(left == 0 || left == kFiles + 40) << left << " of the folder's files and folders are left";
+
+    EXPECT_TRUE(files::remove(files::writableDirectory() + "pack/"));
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_FALSE(fs::exists(files::writableDirectory() + "pack.removed"));
 }
 
 TEST_F(Files, NothingIsReadFromAMissingFileAFolderOrAnAbsurdlyLargeFile)
