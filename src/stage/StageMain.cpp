@@ -79,7 +79,7 @@ bool StageMain::init()
 
     const GameConfig* config = GameConfig::getInstance();
     const char* background = m_Info->m_IsLandmark ? "images/stage/landmark_bg.png" : "images/stage/stage_bg.png";
-    add(StageBackdrop::create(background, pictureArea(*m_Info, false), pictureArea(*m_Info, true)));
+    Node* backdrop = add(StageBackdrop::create(background, pictureArea(*m_Info, false), pictureArea(*m_Info, true)));
     m_PictureHolder = add(Node::create());
     m_Hud = add(GamePanel::create());
     m_EffectLayer = add(Node::create());
@@ -89,6 +89,7 @@ bool StageMain::init()
     m_RedFlash->setOpacity(0);
     m_RedFlash->setVisible(false);
     m_Shutter = add(ScreenShutter::create(m_Info->m_IsLandmark));
+    m_Shutter->setCovered({backdrop, m_PictureHolder, m_Hud, m_EffectLayer});
     m_TouchBlocker = add(Layer::create());
 
     SoundManager::getInstance()->playBgm(BGM_STAGE);
