@@ -97,12 +97,17 @@ double wholeFrame()
     });
 }
 
+// The median of so many figures.
+double medianOf(int count, const std::function<double()>& figure)
+{
+    std::vector<double> figures(count);
+    std::ranges::generate(figures, figure);
+    return measure::median(figures);
+}
+
 double medianFrame()
 {
-    std::vector<double> times;
-    for (int frame = 0; frame < kTimedFrames; ++frame)
-        times.push_back(wholeFrame());
-    return measure::median(times);
+    return medianOf(kTimedFrames, wholeFrame);
 }
 
 void stageFrame(Game& game)
@@ -176,10 +181,7 @@ void stepChange(Game& game)
     int count = 0;
     while (!(StageInfo::running()->m_Step == step + 1 && StageMain::isPlaying()) && count < kMostFrames) {
         const double update = timeOf(frames::step);
-        std::vector<double> drawings;
-        for (int drawing = 0; drawing < kDrawings; ++drawing)
-            drawings.push_back(timeOf(drawFinished));
-        longest = std::max(longest, update + measure::median(drawings));
+        longest = std::max(longest, update + medianOf(kDrawings, [] { return timeOf(drawFinished); }));
         ++count;
     }
     print("longest", longest);
@@ -205,10 +207,7 @@ void profileLoad(Game& game)
         ADD_FAILURE() << "no answer to getUserInfoAll";
 
     UserInfo* user = UserInfo::getInstance();
-    std::vector<double> times;
-    for (int run = 0; run < kRuns; ++run)
-        times.push_back(timeOf([&] { user->setUserinfoAll(answer); }));
-    print("apply", measure::median(times));
+    print("apply", medianOf(kRuns, [&] { return timeOf([&] { user->setUserinfoAll(answer); }); }));
     print("rows", static_cast<double>(JsonUtil::getElements(answer, "stages").size() +
                                       JsonUtil::getElements(answer, "landmarks").size()));
 }

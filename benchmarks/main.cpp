@@ -99,9 +99,8 @@ Run game(const std::string& row)
 // The median of a figure over several runs.
 double medianOf(const std::vector<Run>& runs, const std::function<double(const Run&)>& figure)
 {
-    std::vector<double> values;
-    for (const Run& each : runs)
-        values.push_back(figure(each));
+    std::vector<double> values(runs.size());
+    std::ranges::transform(runs, values.begin(), figure);
     return measure::median(values);
 }
 
@@ -181,7 +180,8 @@ Outcome stepChangeRow()
 
 Outcome profileLoadRow()
 {
-    const std::string folder = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp");
+    const char* temporary = std::getenv("TMPDIR");
+    const std::string folder = temporary ? temporary : "/tmp";
     const auto [floors, games] = alternate(
         kRounds,
         [&] {
