@@ -17,9 +17,10 @@ constexpr int kGap = 2; // keeps filtering from reaching a neighbour
 
 std::vector<std::string> filesOfPage(int episode)
 {
-    std::vector<std::string> files = {MapPieces::pinSheet(),
-                                      MapPieces::kDigits[0],
+    // The wide strips first, and the small pictures in the rows beneath.
+    std::vector<std::string> files = {MapPieces::kDigits[0],
                                       MapPieces::kDigits[1],
+                                      MapPieces::pinSheet(),
                                       MapPieces::kStar,
                                       "images/episode/landmark_stone.png",
                                       "images/episode/landmark_stone_clear.png",
@@ -54,26 +55,39 @@ const char* MapPieces::pinSheet()
     return kSheets[UserInfo::getInstance()->getCurrentEpisode() % std::ssize(kSheets)];
 }
 
+// Rows as wide as the widest picture, filled from the left.
 MapPieces::MapPieces(const std::string& key, const std::vector<std::string>& files)
 {
     std::vector<Image> images;
-    int width = 0;
-    int height = 0;
-    for (const std::string& file : files) {
+    for (const std::string& file : files)
         images.push_back(Image::load(file).value_or(Image{}));
-        const Image& image = images.back();
-        m_Places[file] = {0, static_cast<float>(height), static_cast<float>(image.width),
-                          static_cast<float>(image.height)};
-        width = std::max(width, image.width);
-        height += image.height + kGap;
+    const int width = std::ranges::max(images, {}, &Image::width).width;
+
+    int x = 0;
+    int top = 0;
+    int rowHeight = 0;
+    std::vector<std::pair<int, int>> corners;
+    for (const Image& image : images) {
+        if (x + image.width > width) {
+            x = 0;
+            top += rowHeight + kGap;
+            rowHeight = 0;
+        }
+        corners.emplace_back(x, top);
+        x += image.width + kGap;
+        rowHeight = std::max(rowHeight, image.height);
     }
 
+    const int height = top + rowHeight;
     Image all{width, height, std::vector<Rgba>(static_cast<std::size_t>(width) * height)};
     for (std::size_t i = 0; i < images.size(); ++i) {
-        const int top = static_cast<int>(m_Places[files[i]].y);
-        for (int row = 0; row < images[i].height; ++row)
-            std::ranges::copy_n(images[i].pixels.begin() + static_cast<std::ptrdiff_t>(row) * images[i].width,
-                                images[i].width, all.pixels.begin() + static_cast<std::ptrdiff_t>(top + row) * width);
+        const Image& image = images[i];
+        const auto [left, row0] = corners[i];
+        m_Places[files[i]] = Rect(left, row0, image.width, image.height);
+        for (int row = 0; row < image.height; ++row)
+            std::ranges::copy_n(image.pixels.begin() + static_cast<std::ptrdiff_t>(row) * image.width, image.width,
+                                all.pixels.begin() + static_cast<std::ptrdiff_t>(row0 + row) * width +
+                                    static_cast<std::ptrdiff_t>(left));
     }
     m_Texture = textures().add(key, all);
 }
