@@ -245,9 +245,9 @@ int runRows(const std::vector<std::string>& wanted)
         const double ratio = outcome.game / outcome.floor;
         allReached = allReached && failedRuns == 0 && ratio <= row.limit;
         if (failedRuns == 0)
-            fmt::print("{:<14}{:>7.2f}{:>6}   {}\n", row.name, ratio, row.limit, outcome.figures);
+            fmt::print("{:<14}{:>7.2f}{:>7.2f}   {}\n", row.name, ratio, row.limit, outcome.figures);
         else
-            fmt::print("{:<14}{:>7}{:>6}   {} of its runs failed\n", row.name, "-", row.limit, failedRuns);
+            fmt::print("{:<14}{:>7}{:>7.2f}   {} of its runs failed\n", row.name, "-", row.limit, failedRuns);
         std::fflush(stdout);
     }
     return allReached ? EXIT_SUCCESS : EXIT_FAILURE;
