@@ -173,11 +173,12 @@ void tap()
     std::printf("tap %.4f\n", time);
 }
 
-// A bare window's first frame, at the steady clock's time, and the process's size after it.
+// A bare window's first frame, cleared, at the steady clock's time, and the process's size after it.
 void window()
 {
     SDL_Window* shown = openWindow();
-    FloorFrame().draw();
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     SDL_GL_SwapWindow(shown);
     glFinish();
     std::printf("ready %.4f\npeak %.2f\n", nowMs(), measure::peakResidentMb());
