@@ -1,5 +1,7 @@
 #include "engine/gfx/TextureCache.h"
 
+#include <malloc.h>
+
 namespace engine {
 
 Texture* TextureCache::find(const std::string& key) const
@@ -24,6 +26,10 @@ Texture* TextureCache::add(const std::string& key, const Image& image)
 void TextureCache::removeUnused()
 {
     std::erase_if(m_Textures, [](const auto& entry) { return entry.second->useCount() == 1; });
+#ifdef __GLIBC__
+    // The allocator keeps what pictures free, and much of it lies among pages still in use.
+    malloc_trim(0);
+#endif
 }
 
 TextureCache& textures()

@@ -1,6 +1,7 @@
 #include "frame/BaseLayer.h"
 
 #include "data/GameConfig.h"
+#include "engine/core/MainThread.h"
 #include "engine/gfx/TextureCache.h"
 #include "frame/GameManager.h"
 #include "ui/Kit.h"
@@ -36,7 +37,8 @@ Node* BaseLayer::addBackground(const std::string& file, float fillScale)
 
 void BaseLayer::onExit()
 {
-    textures().removeUnused();
+    // The leaving scene still holds its pictures here. It is gone by the next frame, and they with it.
+    postToMainThread([] { textures().removeUnused(); });
 }
 
 void BaseLayer::positionByTag(int tag, float x, float y, Node* parent)

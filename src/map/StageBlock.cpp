@@ -2,9 +2,10 @@
 
 #include "data/MapNews.h"
 #include "data/UserInfo.h"
-#include "ui/Kit.h"
-#include "ui/SpriteAnimation.h"
+#include "map/MapPieces.h"
 #include "util/CommonUtil.h"
+
+#include <algorithm>
 
 namespace velmora {
 
@@ -18,25 +19,22 @@ struct StageBlock::Slope {
 
 bool StageBlock::initWithParams(int stage)
 {
-    constexpr const char* kSheets[] = {
-        "images/episode/stage_red.png",  "images/episode/stage_yellow.png",  "images/episode/stage_green.png",
-        "images/episode/stage_pink.png", "images/episode/stage_ogrange.png",
-    };
     static const Slope kSlopes[] = {
-        {1, "images/episode/stage_number.png", {12, 10}, {{-33, 4}, {-20, -6}, {-7, -16}}},
-        {-1, "images/episode/stage_number2.png", {-5, 16}, {{7, -18}, {20, -6}, {33, 4}}},
+        {1, MapPieces::kDigits[0], {12, 10}, {{-33, 4}, {-20, -6}, {-7, -16}}},
+        {-1, MapPieces::kDigits[1], {-5, 16}, {{7, -18}, {20, -6}, {33, 4}}},
     };
     const UserInfo* user = UserInfo::getInstance();
     const Slope& slope = kSlopes[(stage - 1) / kStagesPerLandmark % 2];
     m_Stage = stage;
     m_Locked = stage > user->m_Stage + 1;
 
-    Sprite* sheet = add(kit::picture(kSheets[user->getCurrentEpisode() % std::ssize(kSheets)]));
+    const MapPieces& pieces = MapPieces::ofPage((stage - 1) / kStagesPerEpisode + 1);
+    Sprite* sheet = add(pieces.piece(MapPieces::pinSheet()));
     sheet->setScale({slope.mirror, 1});
     if (m_Locked)
         CommonUtil::toGrayScale(sheet);
-    addNumber(slope);
-    addStars(slope);
+    addNumber(pieces, slope);
+    addStars(pieces, slope);
 
     listenToTouches({.began = [this](Touch& touch) { return onBlockTouchBegan(touch); },
                      .ended = [this](Touch& touch) { onBlockTouchEnded(touch); },
@@ -44,7 +42,7 @@ bool StageBlock::initWithParams(int stage)
     return true;
 }
 
-void StageBlock::addNumber(const Slope& slope)
+void StageBlock::addNumber(const MapPieces& pieces, const Slope& slope)
 {
     Node* holder = add(Node::create(), slope.number);
     holder->setScale(m_Stage < 100 ? 0.6f : m_Stage < 1000 ? 0.5f : 0.4f);
@@ -53,16 +51,16 @@ void StageBlock::addNumber(const Slope& slope)
     const Vec2 step{20, -15 * slope.mirror};
     Vec2 position = step * (static_cast<float>(digits.size()) / -2);
     for (const char digit : digits) {
-        holder->add(kit::strip(slope.digits, {110, 110}), position)->changeFrame(digit - '0');
+        holder->add(pieces.piece(slope.digits, digit - '0'), position);
         position += step;
     }
 }
 
-void StageBlock::addStars(const Slope& slope)
+void StageBlock::addStars(const MapPieces& pieces, const Slope& slope)
 {
     const int earned = std::min(UserInfo::getInstance()->getStageCount(m_Stage, false), kMaxStars);
     for (int index = 0; index < earned; ++index) {
-        Sprite* star = add(kit::picture("images/episode/icon_star.png"), slope.stars[index]);
+        Sprite* star = add(pieces.piece(MapPieces::kStar), slope.stars[index]);
         star->setScale({slope.mirror, 1});
         if (m_Stage == MapNews::m_UpdateStage) {
             star->setVisible(false);

@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class MapPieces;
+
 // The pin of one stage, with its number and stars; a tap dispatches "stage_click" with the number.
 class StageBlock : public MapPin {
 public:
@@ -15,8 +17,8 @@ public:
 private:
     struct Slope;
 
-    void addNumber(const Slope& slope);
-    void addStars(const Slope& slope);
+    void addNumber(const MapPieces& pieces, const Slope& slope);
+    void addStars(const MapPieces& pieces, const Slope& slope);
     bool onBlockTouchBegan(const Touch& touch) { return isHit(touch); }
     void onBlockTouchEnded(const Touch& touch);
 

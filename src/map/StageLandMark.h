@@ -4,6 +4,8 @@
 
 namespace velmora {
 
+class MapPieces;
+
 // The pin of one landmark stage: locked, waiting or built. A tap dispatches "landmark_stage_click" with its number.
 class StageLandMark : public MapPin {
 public:
@@ -16,8 +18,8 @@ public:
     static bool stagesHave(int stars, int landmark);
 
 private:
-    void addBuilding();
-    void addSpot();
+    void addBuilding(const MapPieces& pieces);
+    void addSpot(const MapPieces& pieces);
     bool onLandMarkTouchBegan(const Touch& touch) { return isHit(touch); }
     void onLandMarkTouchEnded(const Touch& touch);
 

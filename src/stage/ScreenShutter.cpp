@@ -24,6 +24,8 @@ const Blade kBlades[] = {
     {"images/stage/shutter_06.png", {-226, 157}, {-287, 483}},
 };
 
+constexpr float kClosingSeconds = 0.5f;
+
 Vec2 screenUp()
 {
     return {0, GameConfig::getInstance()->m_ContentHeight};
@@ -66,9 +68,23 @@ void ScreenShutter::addStepBanner(int step, int numberX)
     m_Banner->add(CommonUtil::renderToSprite(label, {300, 300}), {0, -115});
 }
 
+void ScreenShutter::setCovered(std::vector<Node*> covered)
+{
+    m_Covered = std::move(covered);
+    showCovered(false);
+}
+
+void ScreenShutter::showCovered(bool shown)
+{
+    for (Node* node : m_Covered)
+        node->setVisible(shown);
+}
+
 void ScreenShutter::openShutter(std::function<void()> callback, bool playSound)
 {
     m_Callback = std::move(callback);
+    m_Blades->stopActions();
+    showCovered(true);
     for (std::size_t i = 0; i < std::size(kBlades); ++i) {
         Node* blade = m_Blades->children()[i];
         blade->stopActions();
@@ -87,8 +103,10 @@ void ScreenShutter::closeShutter(bool showBanner, int step)
     for (std::size_t i = 0; i < std::size(kBlades); ++i) {
         Node* blade = m_Blades->children()[i];
         blade->stopActions();
-        blade->run(sequence(show(), moveTo(0.5f, kBlades[i].closed, Ease::BackIn)));
+        blade->run(sequence(show(), moveTo(kClosingSeconds, kBlades[i].closed, Ease::BackIn)));
     }
+    m_Blades->stopActions();
+    m_Blades->run(sequence(wait(kClosingSeconds), call([this] { showCovered(false); })));
 
     m_Banner->stopActions();
     m_Banner->removeChildren();

@@ -1,6 +1,7 @@
 #include "stage/StageMain.h"
 
 #include "data/GameConfig.h"
+#include "data/StageFiles.h"
 #include "data/UserInfo.h"
 #include "engine/scene/ColorLayer.h"
 #include "frame/GameManager.h"
@@ -18,6 +19,7 @@
 #include "stage/StagePause.h"
 #include "stage/StageStart.h"
 #include "ui/GameTutorial.h"
+#include "ui/ImageManager.h"
 #include "ui/Kit.h"
 #include "ui/SoundManager.h"
 #include "ui/SpriteAnimation.h"
@@ -26,6 +28,10 @@
 
 namespace velmora {
 namespace {
+
+// The banner of the next step has arrived by then, and the step begins at kNextStepSeconds.
+constexpr float kPreloadSeconds = 1.25f;
+constexpr float kNextStepSeconds = 2;
 
 bool keepsMusic(const Event& event)
 {
@@ -79,7 +85,7 @@ bool StageMain::init()
 
     const GameConfig* config = GameConfig::getInstance();
     const char* background = m_Info->m_IsLandmark ? "images/stage/landmark_bg.png" : "images/stage/stage_bg.png";
-    add(StageBackdrop::create(background, pictureArea(*m_Info, false), pictureArea(*m_Info, true)));
+    Node* backdrop = add(StageBackdrop::create(background, pictureArea(*m_Info, false), pictureArea(*m_Info, true)));
     m_PictureHolder = add(Node::create());
     m_Hud = add(GamePanel::create());
     m_EffectLayer = add(Node::create());
@@ -89,6 +95,7 @@ bool StageMain::init()
     m_RedFlash->setOpacity(0);
     m_RedFlash->setVisible(false);
     m_Shutter = add(ScreenShutter::create(m_Info->m_IsLandmark));
+    m_Shutter->setCovered({backdrop, m_PictureHolder, m_Hud, m_EffectLayer});
     m_TouchBlocker = add(Layer::create());
 
     SoundManager::getInstance()->playBgm(BGM_STAGE);
@@ -286,7 +293,11 @@ void StageMain::onStageCompleted()
     SoundManager::getInstance()->playSound("sound/stage/stage_next.mp3");
     GameManager::getInstance()->removeTutorial();
     m_Shutter->closeShutter(true, m_Info->m_Step + 1);
-    scheduleNotice(2);
+    // Decoded behind the closed shutter, the next picture leaves the step's first frame less to do.
+    schedules().after("preload", kPreloadSeconds, [this](float) {
+        ImageManager::getTexture(StageFiles::stepPicture(m_Info->m_Stage, m_Info->m_IsLandmark, m_Info->m_Step + 1));
+    });
+    scheduleNotice(kNextStepSeconds);
 }
 
 void StageMain::scheduleNotice(float seconds)

@@ -3,6 +3,7 @@
 #include "engine/app/MainLoop.h"
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
+#include "engine/gfx/Renderer.h"
 #include "engine/io/Files.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,8 @@ namespace {
 constexpr double kLongestTransferSeconds = 300;
 
 bool waitsForTransfers = true;
+int drawingInterval = 0;
+long frameCount = 0;
 
 long framesIn(float seconds)
 {
@@ -31,6 +34,11 @@ void step()
         ADD_FAILURE() << "a transfer never ended";
     gameClock().advance(mainLoop().frameInterval());
     mainLoop().update();
+    if (drawingInterval > 0 && ++frameCount % drawingInterval == 0) {
+        // Reading a pixel finishes the frame, as a shown window's swap does; the offscreen one does not.
+        mainLoop().draw();
+        renderer().readPixel(0, 0);
+    }
 }
 
 void play(float seconds)
@@ -51,6 +59,11 @@ bool playUntil(const std::function<bool()>& condition, float seconds)
 void setWaitingForTransfers(bool waiting)
 {
     waitsForTransfers = waiting;
+}
+
+void drawEvery(int frames)
+{
+    drawingInterval = frames;
 }
 
 Rgba pixelAt(Vec2 point)

@@ -18,6 +18,9 @@ bool playUntil(const std::function<bool()>& condition, float seconds = 30);
 // For tests in which a transfer is meant to be under way while time passes.
 void setWaitingForTransfers(bool waiting);
 
+// Draws one frame in so many from now on, as a shown game does; 0, the default, draws none.
+void drawEvery(int frames);
+
 // What the screen shows at a point of the design area.
 engine::Rgba pixelAt(engine::Vec2 point);
 

@@ -85,6 +85,8 @@ public:
 
     // A point of a picture is measured from its top-left corner, with y negative. These two do not wait.
     static engine::Vec2 nextDifference();
+    // A point that no difference left covers.
+    static engine::Vec2 missPoint();
     void touchPicture(Side side, engine::Vec2 point);
 
     // On the episode map.

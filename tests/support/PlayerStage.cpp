@@ -83,15 +83,19 @@ void Player::findAllDifferences()
 
 void Player::miss()
 {
-    if (!waitForPlay())
-        return;
+    if (waitForPlay())
+        touchPicture(Side::Left, missPoint());
+}
 
+Vec2 Player::missPoint()
+{
     for (int y = 250; y < ScreenMain::kSide; y += 20) {
         for (int x = 30; x < ScreenMain::kSide; x += 20) {
             const auto covers = [&](const StageItem& spot) { return frameOf(spot).contains({x, -y}); };
             if (std::ranges::none_of(StageInfo::running()->m_StageItems, covers))
-                return touchPicture(Side::Left, {x, -y});
+                return {x, -y};
         }
     }
     ADD_FAILURE() << "the picture has no place without a difference";
+    return {0, 0};
 }
