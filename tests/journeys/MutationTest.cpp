@@ -325,15 +325,20 @@ protected:
         EXPECT_EQ(player.scene(), SCENE_EPISODE) << after;
     }
 
-    // Loads it from the map and plays a little: a few differences and misses, never all of them.
+    // Loads it from the map and plays a little: a few taps on differences and beside them, never on all of them.
     void playAWhile(int number, bool landmark)
     {
         manager().stageLoading(number, landmark, "000");
         player.waitUntil([] { return StageInfo::running() && !scenes().isSwitching(); });
         if (!player.waitForPlay())
             return;
-        for (int tap = between(0, 4); tap > 0 && StageInfo::running()->getItemLeftCount() > 1; --tap)
-            oneIn(3) ? player.miss() : player.findDifference();
+        // A spoiled definition may put a difference where no tap reaches it.
+        for (int tap = between(0, 4); tap > 0 && StageInfo::running()->getItemLeftCount() > 1; --tap) {
+            const engine::Vec2 miss{static_cast<float>(between(0, 400)), -static_cast<float>(between(0, 400))};
+            player.touchPicture(oneIn(2) ? Player::Side::Left : Player::Side::Right,
+                                oneIn(3) ? miss : Player::nextDifference());
+            frames::play(0.2f);
+        }
     }
 
     void printFigures(const std::chrono::steady_clock::time_point started, int rounds) const
