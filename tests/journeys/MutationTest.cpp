@@ -362,6 +362,7 @@ protected:
 // sound again, the way to the map is open.
 TEST_F(Mutations, OfServerAnswersBreakNothing)
 {
+    allowMissingAssets(); // a spoiled answer names texts and pictures that do not exist
     const int rounds = isLong() ? 2000 : 30;
     const auto started = std::chrono::steady_clock::now();
     server.arrange([this](PlayerRecord& record) {
