@@ -355,6 +355,7 @@ protected:
     const fs::path realAssets;
     Tree assetsBefore;
     Tree before;
+    int round = 0;
     const std::shared_ptr<mutation::Tally> tally = std::make_shared<mutation::Tally>();
 };
 
@@ -381,7 +382,7 @@ TEST_F(Mutations, OfServerAnswersBreakNothing)
 
     spoilAnswers();
     player.pressPlay();
-    for (int round = 1; round <= rounds && !HasFailure(); ++round) {
+    for (round = 1; round <= rounds && !HasFailure(); ++round) {
         engine::gameClock().advance(oneIn(3) ? 24 * 60 * 60 : 60);
         server.arrange([this](PlayerRecord& record) {
             record.getsNews = true;
@@ -411,7 +412,7 @@ TEST_F(Mutations, OfServerAnswersBreakNothing)
         ASSERT_TRUE(returnToMap()) << "round " << round;
         expectNothingWrittenOutside(fmt::format("round {}", round));
     }
-    printFigures(started, rounds);
+    printFigures(started, round - 1);
     EXPECT_GE(tally->total(), rounds);
 }
 
@@ -429,7 +430,7 @@ TEST_F(Mutations, OfStageDefinitionsAndFrameSheetsBreakNoStage)
     });
     player.openMap();
 
-    for (int round = 1; round <= rounds && !HasFailure(); ++round) {
+    for (round = 1; round <= rounds && !HasFailure(); ++round) {
         const bool landmark = oneIn(4);
         const int number = landmark ? between(1, kLandmarksPerEpisode) : between(1, kStagesPerEpisode);
         const std::string after = fmt::format("round {}, {} {}", round, landmark ? "landmark" : "stage", number);
@@ -488,7 +489,7 @@ TEST_F(Mutations, OfStageDefinitionsAndFrameSheetsBreakNoStage)
             readDefinitionsAgain();
         expectNothingWrittenOutside(after + ", when the definitions were read again");
     }
-    printFigures(started, rounds);
+    printFigures(started, round - 1);
 }
 
 // The pack of the second city, its entries, their names, kinds and sizes, and the version file beside it, spoiled:
@@ -507,7 +508,7 @@ TEST_F(Mutations, OfPacksLandNothingOutsideTheDataFolder)
     });
     player.openMap();
 
-    for (int round = 1; round <= rounds && !HasFailure(); ++round) {
+    for (round = 1; round <= rounds && !HasFailure(); ++round) {
         Mutator spoil = mutator();
         if (oneIn(5))
             server.script(Fault::rawBody(spoil.versionText(GameConfig::getResourceVersion() + "\n", "version.txt")),
@@ -529,7 +530,7 @@ TEST_F(Mutations, OfPacksLandNothingOutsideTheDataFolder)
         leaveThroughThePause(after);
         expectNothingWrittenOutside(after);
     }
-    printFigures(started, rounds);
+    printFigures(started, round - 1);
     fmt::print("{} of the spoiled packs were unpacked\n", unpacked);
 }
 
