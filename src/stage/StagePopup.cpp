@@ -15,6 +15,8 @@ namespace velmora {
 namespace {
 
 constexpr int kRowHeight = 80;
+// The rows are built at once, and an answer may hold any number of entries: a longer ranking is cut.
+constexpr std::size_t kMostRanks = 100;
 
 Vec2 starPosition(int place)
 {
@@ -43,7 +45,7 @@ StageRankInfo readRankEntry(const JsonValue& object)
 
 ListScrollView* createRankList(std::span<const JsonValue> entries, bool isLandmark)
 {
-    const int count = static_cast<int>(entries.size());
+    const int count = static_cast<int>(std::min(entries.size(), kMostRanks));
     ListScrollView* list = ListScrollView::create(240, 320, kRowHeight, count, ScrollView::Direction::Vertical, 1, 0);
 
     const int top = std::max(kRowHeight * count, 315);

@@ -9,6 +9,7 @@
 #include "support/GameTest.h"
 #include "ui/GameTutorial.h"
 #include "ui/LanguageManager.h"
+#include "ui/ListScrollView.h"
 
 using namespace velmora;
 using desktop::AdEnding;
@@ -187,6 +188,14 @@ TEST_F(StartPopup, TheRankingKeepsTheAnswersOrderAndCopesWithOddEntries)
     EXPECT_GT(Player::middleOf(player.findText("Red.H")).y, Player::middleOf(player.findText("1,234,567")).y);
     EXPECT_TRUE(player.sees("Friend"));
     EXPECT_FALSE(player.seesPicture(kOwnRow));
+    player.tapClose();
+
+    std::string crowd = "[";
+    for (int entry = 0; entry < 100'000; ++entry)
+        crowd += R"({"A":"8","B":1,"C":1},)";
+    answerRankingWith(crowd + "5]");
+    open(3);
+    EXPECT_EQ(player.find<ListScrollView>()->getTotalCount(), 100);
     player.tapClose();
 
     answerRankingWith("[]");
