@@ -59,6 +59,7 @@ const char* MapPieces::pinSheet()
 MapPieces::MapPieces(const std::string& key, const std::vector<std::string>& files)
 {
     std::vector<Image> images;
+    images.reserve(files.size());
     for (const std::string& file : files)
         images.push_back(Image::load(file).value_or(Image{}));
     const int width = std::ranges::max(images, {}, &Image::width).width;

@@ -12,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 
 using namespace velmora;
 
@@ -26,8 +25,8 @@ void collectVisible(Node* node, std::vector<Node*>& nodes)
 {
     if (!node->isVisible())
         return;
-    for (const auto& child : node->children() | std::views::reverse)
-        collectVisible(child, nodes);
+    const auto& children = node->children();
+    std::for_each(children.rbegin(), children.rend(), [&](Node* child) { collectVisible(child, nodes); });
     nodes.push_back(node);
 }
 
