@@ -340,6 +340,7 @@ TEST_F(Packs, TwoDownloadsAtOnceLeaveOneWholePack)
 {
     for (const std::string pack : {"2", "3"}) {
         std::vector<Entry> entries;
+        entries.reserve(200);
         for (int i = 0; i < 200; ++i)
             entries.push_back({pack + "/" + std::to_string(i)});
         writeFile("web/" + pack, zipOf(entries));

@@ -16,7 +16,6 @@
 #include <chrono>
 
 using namespace velmora;
-using desktop::LocalServer;
 using desktop::PlayerRecord;
 
 namespace {

@@ -45,8 +45,9 @@ protected:
     {
         const bool playing = player.find<ScreenMain>() && StageMain::isPlaying();
         const int roll = between(0, 99);
+        // In play, most inputs are finds.
         if (playing && !oneIn(6))
-            findADifference();
+            findADifference(); // NOLINT(bugprone-branch-clone)
         else if (roll < 12)
             headForAStage();
         else if (roll < 30)

@@ -70,7 +70,7 @@ TEST_F(LandmarkTimer, ItRunsAMinuteOfPlayAndWarnsInEachOfTheLastFifteenSeconds)
     loadLandmark(1);
     player.waitForPlay();
     player.wait(30);
-    EXPECT_NEAR(player.findPicture("images/stage/time_bar.png")->height(), 423 / 2, 2);
+    EXPECT_NEAR(player.findPicture("images/stage/time_bar.png")->height(), 423.0f / 2, 2);
 
     player.pressBack();
     player.wait(100);
