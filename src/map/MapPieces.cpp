@@ -4,6 +4,7 @@
 #include "data/UserInfo.h"
 #include "engine/gfx/Image.h"
 #include "engine/gfx/TextureCache.h"
+#include "ui/ImageManager.h"
 
 #include <fmt/core.h>
 
@@ -61,7 +62,7 @@ MapPieces::MapPieces(const std::string& key, const std::vector<std::string>& fil
     std::vector<Image> images;
     images.reserve(files.size());
     for (const std::string& file : files)
-        images.push_back(Image::load(file).value_or(Image{}));
+        images.push_back(ImageManager::getImage(file));
     const int width = std::ranges::max(images, {}, &Image::width).width;
 
     int x = 0;

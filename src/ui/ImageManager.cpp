@@ -13,6 +13,14 @@ Texture* ImageManager::getTexture(const std::string& file)
     return texture ? texture : textures().load(kDefaultPicture);
 }
 
+Image ImageManager::getImage(const std::string& file)
+{
+    std::optional<Image> image = Image::load(file);
+    if (!image)
+        image = Image::load(kDefaultPicture);
+    return image.value_or(Image{});
+}
+
 Sprite* ImageManager::getSprite(const std::string& file)
 {
     return Sprite::create(mainLoop().isPaused() ? textures().load(file) : getTexture(file));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/Image.h"
 #include "engine/gfx/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "util/Engine.h"
@@ -12,6 +13,8 @@ public:
     static constexpr const char* kDefaultPicture = "images/common/default.png";
 
     static Texture* getTexture(const std::string& file);
+    // The decoded pixels, for a picture that is put together with others; empty when not even the stand-in loads.
+    static Image getImage(const std::string& file);
 
     // While the main loop is paused there is no stand-in, and a missing file gives null.
     static Sprite* getSprite(const std::string& file);
