@@ -88,15 +88,6 @@ double timeOf(const std::function<void()>& work)
     return nowMs() - start;
 }
 
-// One frame of play, drawn and finished.
-double wholeFrame()
-{
-    return timeOf([] {
-        frames::step();
-        drawFinished();
-    });
-}
-
 // The median of so many figures.
 double medianOf(int count, const std::function<double()>& figure)
 {
@@ -105,9 +96,13 @@ double medianOf(int count, const std::function<double()>& figure)
     return measure::median(figures);
 }
 
+// As the floor's frame is timed: after a few frames that only warm up.
 double medianFrame()
 {
-    return medianOf(kTimedFrames, wholeFrame);
+    return measure::timeOf(kTimedFrames, [] {
+        frames::step();
+        drawFinished();
+    });
 }
 
 void stageFrame(Game& game)

@@ -63,6 +63,7 @@ struct Transform {
     // A map that flattens the plane has no inverse; it gives one that sends every point far away.
     Transform inverse() const;
     bool isUpright() const { return xAxis.y == 0 && yAxis.x == 0; }
+    bool operator==(const Transform&) const = default;
 };
 
 // The map that applies `inner` first.

@@ -37,11 +37,16 @@ RenderTarget::~RenderTarget()
 
 void RenderTarget::record(std::initializer_list<Node*> nodes)
 {
-    const Surface surface{m_FrameBuffer, {0, 0, texture()->pixelWidth(), texture()->pixelHeight()}, texture()->size()};
-    renderer().drawPass(surface, {}, [&] {
+    record(texture()->size(), {}, [&] {
         for (Node* node : nodes)
             node->visit(renderer(), {});
     });
+}
+
+void RenderTarget::record(Size area, Rgba background, const Renderer::Drawing& drawing)
+{
+    const Surface surface{m_FrameBuffer, {0, 0, texture()->pixelWidth(), texture()->pixelHeight()}, area};
+    renderer().drawPass(surface, background, drawing);
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gfx/Renderer.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -15,6 +16,9 @@ public:
     // Clears the picture to transparent and draws the nodes into it, each as if the target were its parent.
     // The drawing is complete on return.
     void record(std::initializer_list<Node*> nodes);
+    // Clears the picture to `background` and runs `drawing` into it, with a design area of that size spread over all
+    // its pixels. The drawing is complete on return.
+    void record(Size area, Rgba background, const Renderer::Drawing& drawing);
 
 private:
     unsigned m_FrameBuffer = 0;

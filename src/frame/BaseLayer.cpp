@@ -28,9 +28,9 @@ Scene* BaseLayer::sceneOf(BaseLayer* layer)
     return scene;
 }
 
-Node* BaseLayer::addBackground(const std::string& file, float fillScale)
+Node* BaseLayer::addBackground(const std::string& file, float fillScale, Node* parent)
 {
-    Node* background = add(kit::picture(file), GameConfig::center());
+    Node* background = (parent ? parent : this)->add(kit::picture(file), GameConfig::center());
     background->setScale(fillScale * kBleed);
     return background;
 }

@@ -23,8 +23,8 @@ protected:
     // The body of each `createScene`.
     static Scene* sceneOf(BaseLayer* layer);
 
-    // A picture at the centre of the screen, scaled to fill it.
-    Node* addBackground(const std::string& file, float fillScale);
+    // A picture at the centre of the screen, scaled to fill it, in this layer or in `parent`.
+    Node* addBackground(const std::string& file, float fillScale, Node* parent = nullptr);
 
     void onExit() override;
 };

@@ -41,7 +41,8 @@ bool EpisodeMain::init()
 
     // Looks like a black layer of alpha 30 over the sea, without blending the whole screen once more.
     constexpr Rgb kDimmed{225, 225, 225};
-    addBackground("images/episode/bg_map.jpg", GameConfig::getInstance()->m_FillScale960)->setColor(kDimmed);
+    m_Ground = add(StillLayer::create());
+    addBackground("images/episode/bg_map.jpg", GameConfig::getInstance()->m_FillScale960, m_Ground)->setColor(kDimmed);
     SoundManager::getInstance()->playBgm(BGM_MAP);
     return true;
 }
@@ -69,7 +70,7 @@ void EpisodeMain::addHud()
         add(kit::button("images/panels/icon_googleplay.png", [this] { onOpenGoogleGameService(); }),
             {right - 57, height - 52});
     }
-    add(EpisodeMap::create(), {0, -30});
+    add(EpisodeMap::create(m_Ground));
     add(kit::button("images/panels/icon_passport.png", [this] { onOpenPassPort(); }), {right - 55, bottom + 64});
     add(kit::button("images/panels/btn_option.png", [this] { onOpenSetting(); }), {left + 49, bottom + 49});
     add(PagerPanel::create(), {left + 189, bottom + 49});

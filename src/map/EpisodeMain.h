@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/MapNews.h"
+#include "engine/scene/StillLayer.h"
 #include "frame/BaseLayer.h"
 #include "ui/BasePopup.h"
 
@@ -72,6 +73,8 @@ private:
     BasePopup* passport();
     void startPendingStage();
 
+    // The sea, and the land and road that the map puts on it.
+    StillLayer* m_Ground = nullptr;
     OptionList* m_OptionList = nullptr;
     Node* m_InboxBadge = nullptr;
     int m_PopupStep = POPUP_STEP_ADMIN_GIFT;

@@ -19,6 +19,8 @@
 namespace velmora {
 namespace {
 
+// The page stands a little below the middle of the screen.
+const Vec2 kMapOffset{0, -30};
 constexpr int kPointerZ = 20;
 constexpr int kAirplaneZ = 21;
 constexpr const char* kAirplane = "images/episode/air.png";
@@ -47,18 +49,19 @@ Action hop(Vec2 from, Vec2 to)
 
 } // namespace
 
-bool EpisodeMap::init()
+bool EpisodeMap::init(StillLayer* ground)
 {
-    createMap();
+    createMap(ground);
     return true;
 }
 
-void EpisodeMap::createMap()
+void EpisodeMap::createMap(StillLayer* ground)
 {
     const int episode = UserInfo::getInstance()->getCurrentEpisode();
-    m_MapNode = add(Node::create());
-    m_MapNode->add(kit::picture("images/episode/road.png"), fromCenter(325, -210));
-    m_MapNode->add(kit::picture("images/episode/bg_episode.png"), fromCenter(0, -11));
+    m_MapNode = add(Node::create(), kMapOffset);
+    ground->add(kit::picture("images/episode/road.png"), kMapOffset + fromCenter(325, -210));
+    ground->add(kit::picture("images/episode/bg_episode.png"), kMapOffset + fromCenter(0, -11));
+    ground->refresh();
     addTitle(episode);
     addPointer(addPins(episode));
     addEpisodeEnd(episode);

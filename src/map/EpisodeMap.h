@@ -1,23 +1,25 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "engine/scene/StillLayer.h"
 #include "util/Engine.h"
 
 namespace velmora {
 
 class StagePointer;
 
-// The current episode's page: its pins, the player's pointer and, once the episode is completed, the airport.
+// The current episode's page: its land and road, its pins, the player's pointer and, once the episode is completed,
+// the airport. The land and road, which never change, go into `ground`, a still layer under the whole screen.
 // It dispatches "stage_move_completed" once, when the pointer stands; that can be while it is being created.
 class EpisodeMap : public Node {
 public:
-    static EpisodeMap* create() { return make<EpisodeMap>(); }
-    bool init();
+    static EpisodeMap* create(StillLayer* ground) { return make<EpisodeMap>(ground); }
+    bool init(StillLayer* ground);
 
 private:
     using Path = std::vector<Vec2>;
 
-    void createMap();
+    void createMap(StillLayer* ground);
     void addTitle(int episode);
     // Returns the points that the pointer visits: none on an older episode's page.
     Path addPins(int episode);

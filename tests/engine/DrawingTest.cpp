@@ -5,6 +5,7 @@
 #include "engine/scene/NinePatch.h"
 #include "engine/scene/RenderTarget.h"
 #include "engine/scene/ScrollView.h"
+#include "engine/scene/StillLayer.h"
 #include "support/SceneTest.h"
 
 using namespace engine;
@@ -178,6 +179,24 @@ TEST_F(Drawing, ARenderTargetClipsAndComesOutUpsideDown)
     target->record({ColorLayer::create(kRed)});
     target->record({clipTo(quarters(kRed, {}, {}, {}), ColorLayer::create(kGreen))});
     EXPECT_EQ(aroundMiddle(), Colors({kBlue, kBlue, kGreen, kBlue}));
+}
+
+TEST_F(Drawing, AStillLayerShowsItsChildrenAsTheyWereWhenItLastDrewThemUnlessItIsMoved)
+{
+    StillLayer* still = scene->add(StillLayer::create());
+    Sprite* sprite = still->add(Sprite::create(quarters(kRed, kGreen, kBlue, {})), {100, 100});
+    const Colors drawn{kRed, kGreen, kBlue, kNothing};
+    EXPECT_EQ(aroundMiddle(), drawn);
+    EXPECT_EQ(mainLoop().screenshot().at(0, 19), kNothing);
+
+    sprite->setRotation(90);
+    EXPECT_EQ(aroundMiddle(), drawn);
+    still->refresh();
+    EXPECT_EQ(aroundMiddle(), Colors({kBlue, kRed, kNothing, kGreen}));
+
+    sprite->setRotation(0);
+    still->setPosition({50, 0});
+    EXPECT_EQ(pixelAt({100 + 25, 100 + 25}), kRed);
 }
 
 TEST_F(Drawing, ACommandReadsWhatWasDrawnBeforeItAndTransparencyAsFourZeros)
