@@ -38,13 +38,14 @@ std::unique_ptr<LocalServer> chooseServer(const Options& options)
 
 int play(const Options& options)
 {
+    // The game's first pictures are decoded while the window opens.
+    files::setAssetDirectory(files::programDirectory() + "assets");
     Application& game = *createApplication();
     mainLoop().attach(game);
     view().requestFrameSize({options.width, options.height});
     if (!view().open("Velmora"))
         return EXIT_FAILURE;
 
-    files::setAssetDirectory(files::programDirectory() + "assets");
     if (!files::setWritableDirectory(options.dataFolder)) {
         logWarning("cannot write to the data folder {}", options.dataFolder);
         return EXIT_FAILURE;

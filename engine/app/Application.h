@@ -2,6 +2,9 @@
 
 #include "engine/app/View.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 
 // The hooks through which the engine drives a game, all on the main thread.
@@ -11,6 +14,8 @@ public:
 
     // Asked before the view exists.
     virtual SurfaceFormat surfaceFormat() const = 0;
+    // Those that the first frames show; they are decoded while the view opens.
+    virtual std::vector<std::string> firstPictures() const { return {}; }
     virtual bool onLaunch() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;

@@ -4,6 +4,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/MainThread.h"
 #include "engine/gfx/Renderer.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/io/Settings.h"
 #include "engine/net/Http.h"
 #include "engine/scene/SceneSwitcher.h"
@@ -37,6 +38,7 @@ void MainLoop::attach(Application& application)
 {
     m_Application = &application;
     view().requestFormat(application.surfaceFormat());
+    textures().prefetch(application.firstPictures());
 }
 
 void MainLoop::run()

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace engine {
 namespace {
@@ -33,7 +35,10 @@ Texture::Texture(const Image& image)
 Texture::Texture(Size size, float density)
     : m_Size(size), m_PixelWidth(pixelsFor(size.width, density)), m_PixelHeight(pixelsFor(size.height, density))
 {
-    upload(std::vector<std::uint32_t>(static_cast<std::size_t>(m_PixelWidth) * m_PixelHeight).data());
+    // Fresh pages of the system are blank already; writing zeros over them first would only cost time.
+    const std::unique_ptr<void, decltype(&std::free)> blank(
+        std::calloc(static_cast<std::size_t>(m_PixelWidth) * m_PixelHeight, sizeof(std::uint32_t)), std::free);
+    upload(blank.get());
 }
 
 Texture::~Texture()

@@ -14,8 +14,34 @@ Texture* TextureCache::load(const std::string& path)
 {
     if (Texture* cached = find(path))
         return cached;
-    const auto image = Image::load(path);
+    const auto image = decode(path);
     return image ? add(path, *image) : nullptr;
+}
+
+void TextureCache::prefetch(std::vector<std::string> paths)
+{
+    std::erase_if(paths, [this](const std::string& path) { return find(path) != nullptr; });
+    if (paths.empty())
+        return;
+    m_Prefetched.merge(takePrefetched());
+    m_Prefetching = std::async(std::launch::async, [paths = std::move(paths)] {
+        Decoded images;
+        for (const std::string& path : paths)
+            images.try_emplace(path, Image::load(path));
+        return images;
+    });
+}
+
+TextureCache::Decoded TextureCache::takePrefetched()
+{
+    return m_Prefetching.valid() ? m_Prefetching.get() : Decoded();
+}
+
+std::optional<Image> TextureCache::decode(const std::string& path)
+{
+    m_Prefetched.merge(takePrefetched());
+    auto prefetched = m_Prefetched.extract(path);
+    return prefetched ? std::move(prefetched.mapped()) : Image::load(path);
 }
 
 Texture* TextureCache::add(const std::string& key, const Image& image)
@@ -25,6 +51,8 @@ Texture* TextureCache::add(const std::string& key, const Image& image)
 
 void TextureCache::removeUnused()
 {
+    takePrefetched(); // what nobody took so far is needed no longer
+    m_Prefetched.clear();
     std::erase_if(m_Textures, [](const auto& entry) { return entry.second->useCount() == 1; });
 #ifdef __GLIBC__
     // The allocator keeps what pictures free, and much of it lies among pages still in use.

@@ -2,8 +2,11 @@
 
 #include "engine/gfx/Texture.h"
 
+#include <future>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -15,6 +18,10 @@ public:
     // The cached texture, else the file; null, and a line in the log, when it cannot be read.
     Texture* load(const std::string& path);
 
+    // Decodes the pictures on a thread of its own, one after another, so that loading them later waits for no more
+    // than is left. A picture that cannot be read is logged once, by the thread.
+    void prefetch(std::vector<std::string> paths);
+
     // Replaces whatever the key held.
     Texture* add(const std::string& key, const Image& image);
 
@@ -22,7 +29,15 @@ public:
     void removeUnused();
 
 private:
+    using Decoded = std::unordered_map<std::string, std::optional<Image>>;
+
+    // Waits for the prefetching thread.
+    Decoded takePrefetched();
+    std::optional<Image> decode(const std::string& path);
+
     std::unordered_map<std::string, Ref<Texture>> m_Textures;
+    std::future<Decoded> m_Prefetching;
+    Decoded m_Prefetched;
 };
 
 TextureCache& textures();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Settings.h"
 #include "frame/GameManager.h"
+#include "frame/TitleLayer.h"
 #include "host/AdsUtil.h"
 #include "host/GameCenterUtil.h"
 #include "host/HostBridge.h"
@@ -40,6 +41,11 @@ bool pausesInBackground()
 SurfaceFormat GameApplication::surfaceFormat() const
 {
     return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8, .samples = 0};
+}
+
+std::vector<std::string> GameApplication::firstPictures() const
+{
+    return TitleLayer::pictures();
 }
 
 bool GameApplication::onLaunch()

@@ -9,6 +9,7 @@ namespace velmora {
 class GameApplication : public Application {
 public:
     SurfaceFormat surfaceFormat() const override;
+    std::vector<std::string> firstPictures() const override;
     bool onLaunch() override;
     void onBackground() override;
     void onForeground() override;

@@ -11,7 +11,7 @@ bool Splash::init()
     if (!TitleLayer::init())
         return false;
 
-    if (auto* spinner = add(kit::strip("images/login/loading.png", {45, 45}), {GameConfig::center().x, 102}))
+    if (auto* spinner = add(kit::strip(kSpinner, {45, 45}), {GameConfig::center().x, 102}))
         spinner->runAnimation(SpriteAnimation::kForever, true, false);
     return true;
 }

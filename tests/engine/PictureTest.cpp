@@ -1,4 +1,5 @@
 #include "engine/gfx/FrameCache.h"
+#include "engine/gfx/TextureCache.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Sprite.h"
 #include "support/SceneTest.h"
@@ -70,6 +71,24 @@ TEST_F(Pictures, TheLogTellsAMissingFileFromADamagedOne)
     EXPECT_FALSE(Image::load(writeFile("page.png", "<html>")));
     EXPECT_THAT(log(), HasSubstr("missing picture: images/nothing.png"));
     EXPECT_THAT(log(), HasSubstr("page.png is damaged"));
+}
+
+using Textures = SceneTest;
+
+TEST_F(Textures, APrefetchedPictureLoadsAsTheFileAndAMissingOneIsLoggedOnce)
+{
+    allowMissingAssets();
+    const std::string path = writeFile("early.png", pngOf({3, 2, std::vector(6, kBlue)}));
+    textures().prefetch({path, "images/nothing.png"});
+
+    const Texture* early = textures().load(path);
+    ASSERT_TRUE(early);
+    EXPECT_EQ(early->size(), Size(3, 2));
+    EXPECT_EQ(early->coverage({0, 0, 3, 2}), Texture::Coverage::Opaque);
+    EXPECT_EQ(textures().load(path), early);
+    EXPECT_FALSE(textures().load("images/nothing.png"));
+    const std::string lines = log();
+    EXPECT_EQ(lines.find("missing picture"), lines.rfind("missing picture")) << lines;
 }
 
 class FrameSheets : public SceneTest {
