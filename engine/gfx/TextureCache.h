@@ -20,6 +20,8 @@ public:
 
     // Drops every texture that only the cache still holds.
     void removeUnused();
+    // Drops that one if only the cache still holds it.
+    void removeIfUnused(const std::string& key);
 
 private:
     std::unordered_map<std::string, Ref<Texture>> m_Textures;
