@@ -9,7 +9,8 @@ namespace engine::audio {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kSpeakers = 2;
+// Every sound of the game is mono, and a stereo device would only hold each decoded sample twice.
+constexpr int kSpeakers = 1;
 constexpr int kBufferSamples = 1024;
 constexpr int kChannels = 32;
 

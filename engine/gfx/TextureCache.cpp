@@ -60,6 +60,12 @@ void TextureCache::removeUnused()
 #endif
 }
 
+void TextureCache::removeIfUnused(const std::string& key)
+{
+    if (const auto found = m_Textures.find(key); found != m_Textures.end() && found->second->useCount() == 1)
+        m_Textures.erase(found);
+}
+
 TextureCache& textures()
 {
     return *immortal<TextureCache>();

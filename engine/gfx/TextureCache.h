@@ -27,6 +27,8 @@ public:
 
     // Drops every texture that only the cache still holds.
     void removeUnused();
+    // Drops that one if only the cache still holds it.
+    void removeIfUnused(const std::string& key);
 
 private:
     using Decoded = std::unordered_map<std::string, std::optional<Image>>;

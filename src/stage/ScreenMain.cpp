@@ -2,6 +2,8 @@
 
 #include "data/StageFiles.h"
 #include "engine/app/Device.h"
+#include "engine/core/MainThread.h"
+#include "engine/gfx/TextureCache.h"
 #include "stage/ScreenItem.h"
 #include "stage/StageInfo.h"
 #include "stage/StageMain.h"
@@ -25,8 +27,8 @@ bool ScreenMain::initWithParams(bool showPatches)
     m_Differences = m_Content->add(Node::create());
 
     // A stand-in is smaller than a photo, and must cover the differences too.
-    const std::string photo = StageFiles::stepPicture(m_Info->m_Stage, m_Info->m_IsLandmark, m_Info->m_Step);
-    m_Content->add(kit::picture(photo, {kSide, kSide}))->setAnchor({0, 1});
+    m_Photo = StageFiles::stepPicture(m_Info->m_Stage, m_Info->m_IsLandmark, m_Info->m_Step);
+    m_Content->add(kit::picture(m_Photo, {kSide, kSide}))->setAnchor({0, 1});
 
     for (const StageItem& spot : m_Info->m_StageItems) {
         const Vec2 corner = Vec2(spot.x, spot.y) * Vec2(1, -1);
@@ -39,6 +41,14 @@ bool ScreenMain::initWithParams(bool showPatches)
     add(kit::ninePatch("images/stage/stage_stroke.png", kit::kSmallCorners, {510, 510}), {250, -250});
     listenToTouches({.began = [this](Touch& touch) { return onTouchBegan(touch); }});
     return true;
+}
+
+void ScreenMain::onExit()
+{
+    // A step's photo is not shown again, and it is the largest picture of the stage. The screens of the step hold it
+    // until the frame ends.
+    postToMainThread([photo = m_Photo] { textures().removeIfUnused(photo); });
+    Node::onExit();
 }
 
 void ScreenMain::useItemHint(const std::string& id)

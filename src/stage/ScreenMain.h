@@ -22,6 +22,7 @@ public:
     void setSpotIt(const std::string& id);
 
 private:
+    void onExit() override;
     bool onTouchBegan(const Touch& touch);
     void onHit(Node* frame);
     void onMiss(Vec2 point);
@@ -31,6 +32,7 @@ private:
     std::vector<ScreenItem*> m_Items; // those not yet found
     Node* m_Differences = nullptr;    // under the photo: their pixels are what a tap must hit
     Node* m_Content = nullptr;
+    std::string m_Photo;
 };
 
 } // namespace velmora
