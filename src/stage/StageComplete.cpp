@@ -91,7 +91,7 @@ bool StageComplete::initWithParams(int stage, bool isLandmark)
     m_Score = running.m_Score;
     m_TimeBonusScore = running.m_TimeBonusScore;
     m_MissCount = running.m_MissCount;
-    m_IsNewestStage = !isLandmark && !restsOnMap(stage) && stage == UserInfo::getInstance()->m_Stage + 1;
+    m_IsNewestStage = !isLandmark && !restsOnMap(stage) && stage - 1 == UserInfo::getInstance()->m_Stage;
 
     addBg();
     if (isLandmark) {
