@@ -14,6 +14,7 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace velmora {
 namespace {
@@ -75,7 +76,8 @@ void FinishedPlay::settle(bool answered, const JsonValue& answer) const
     }
     user->m_Stage = std::max(user->m_Stage, result.stage);
     if (const int gain = starsWithoutPenalty - earlierStars; gain >= 1)
-        GameCenterUtil::getInstance()->playSubmitStarCount(earlierTotalStars + gain);
+        GameCenterUtil::getInstance()->playSubmitStarCount(
+            static_cast<int>(std::min<long long>(static_cast<long long>(earlierTotalStars) + gain, INT_MAX)));
 }
 
 } // namespace

@@ -176,6 +176,16 @@ TEST_P(ResultOnlineOrNot, TheRecordKeepsTheBestPlayAndOnlyGainedStarsAreSubmitte
     EXPECT_EQ(DatabaseUtil::getInstance()->hasSync(), !GetParam());
 }
 
+TEST_F(ResultPopup, TheSubmittedStarTotalStopsAtTheLargestNumber)
+{
+    enterWith(3);
+    user->m_Stage = INT_MAX;
+    user->getUserStage(2)->star = INT_MAX;
+
+    finish({4, 8000});
+    EXPECT_THAT(starTotalsSubmitted(), ElementsAre(std::to_string(INT_MAX)));
+}
+
 TEST_P(ResultOnlineOrNot, AFirstClearIsNewsAlsoAfterAnAbandonedAttempt)
 {
     server.arrange([](PlayerRecord& record) { record.stages[6].playCount = record.landmarks[1].playCount = 1; });
