@@ -127,10 +127,10 @@ bool Journey::returnToMap()
 
 std::string Journey::whatShows() const
 {
-    std::string shown = fmt::format("scene {}, paused {} switching {} playing {}, popups {}, queue {}",
-                                    static_cast<int>(player.scene()), engine::mainLoop().isPaused(),
-                                    engine::scenes().isSwitching(), StageMain::isPlaying(),
-                                    GameManager::getInstance()->hasPopup(), NetworkHandler::getInstance()->hasQueue());
+    std::string shown = fmt::format(
+        "scene {}, ended {} paused {} switching {} playing {}, popups {}, queue {}", static_cast<int>(player.scene()),
+        engine::mainLoop().hasEnded(), engine::mainLoop().isPaused(), engine::scenes().isSwitching(),
+        StageMain::isPlaying(), GameManager::getInstance()->hasPopup(), NetworkHandler::getInstance()->hasQueue());
     for (const BasePopup* popup : player.findAll<BasePopup>()) {
         const std::unique_ptr<char, void (*)(void*)> name(
             abi::__cxa_demangle(typeid(*popup).name(), nullptr, nullptr, nullptr), std::free);
