@@ -103,9 +103,12 @@ bool Journey::returnToMap()
         if (player.scene() == SCENE_EPISODE && map && free && map->hasToldAllNews())
             return true;
 
+        // A lost connection stands in front of the result whose report it holds up.
         SpriteButton* next =
             buttonOf("common_button_next") ? buttonOf("common_button_next") : buttonOf("common_button_good");
-        if (player.find<StageComplete>() && next) {
+        if (dynamic_cast<const SystemPopup*>(player.find<BasePopup>()))
+            answerSystemPopup();
+        else if (player.find<StageComplete>() && next) {
             player.waitUntil([&] { return next->isEnabled(); });
             player.tap(next);
         } else if (player.find<SystemPopup>())
