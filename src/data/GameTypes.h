@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // The counts and kinds that the whole game shares. The enumerators' values travel to the server and the local store.
 namespace velmora {
 
@@ -14,14 +16,15 @@ inline constexpr int kStartingGems = 200;
 inline constexpr int kGemPackCount = 6;
 inline constexpr int kDailyStampDays = 7;
 
+// A city past the last one, however far past, begins where the game ends.
 constexpr int firstStageOf(int episode)
 {
-    return (episode - 1) * kStagesPerEpisode + 1;
+    return (std::min(episode, kEpisodeCount + 1) - 1) * kStagesPerEpisode + 1;
 }
 
 constexpr int firstLandmarkOf(int episode)
 {
-    return (episode - 1) * kLandmarksPerEpisode + 1;
+    return (std::min(episode, kEpisodeCount + 1) - 1) * kLandmarksPerEpisode + 1;
 }
 
 // The first of the five stages that lead up to a landmark.

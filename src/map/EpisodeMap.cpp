@@ -14,6 +14,7 @@
 #include "ui/SpriteAnimation.h"
 #include "util/StringUtil.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace velmora {
@@ -81,7 +82,7 @@ EpisodeMap::Path EpisodeMap::addPins(int episode)
 {
     const UserInfo* user = UserInfo::getInstance();
     const GameConfig* config = GameConfig::getInstance();
-    const int nextStage = user->m_Stage + 1;
+    const int nextStage = std::min(user->m_Stage, kStageCount) + 1; // however high the answer says
 
     Path path;
     bool passesLandmark = false;

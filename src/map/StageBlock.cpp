@@ -26,7 +26,7 @@ bool StageBlock::initWithParams(int stage)
     const UserInfo* user = UserInfo::getInstance();
     const Slope& slope = kSlopes[(stage - 1) / kStagesPerLandmark % 2];
     m_Stage = stage;
-    m_Locked = stage > user->m_Stage + 1;
+    m_Locked = stage - 1 > user->m_Stage; // the one after the highest cleared is open
 
     const MapPieces& pieces = MapPieces::ofPage((stage - 1) / kStagesPerEpisode + 1);
     Sprite* sheet = add(pieces.piece(MapPieces::pinSheet()));

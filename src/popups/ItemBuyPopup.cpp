@@ -13,6 +13,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -30,7 +32,8 @@ std::string watchLabel(const PaymentInfo& pack)
 {
     const UserInfo* user = UserInfo::getInstance();
     const int needed = user->getItemAdsCount(pack.code, pack.adsNeeded);
-    return fmt::format("Watch ({}/{})", needed - user->getAdsBuyCount(pack.code), needed);
+    const int watched = std::max(0, std::min(user->getAdsBuyCount(pack.code), needed)); // whatever the answer says
+    return fmt::format("Watch ({}/{})", needed - watched, needed);
 }
 
 } // namespace

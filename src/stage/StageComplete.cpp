@@ -14,6 +14,7 @@
 #include "util/StringUtil.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace velmora {
 namespace {
@@ -75,7 +76,8 @@ void FinishedPlay::settle(bool answered, const JsonValue& answer) const
     }
     user->m_Stage = std::max(user->m_Stage, result.stage);
     if (const int gain = starsWithoutPenalty - earlierStars; gain >= 1)
-        GameCenterUtil::getInstance()->playSubmitStarCount(earlierTotalStars + gain);
+        GameCenterUtil::getInstance()->playSubmitStarCount(
+            static_cast<int>(std::min<long long>(static_cast<long long>(earlierTotalStars) + gain, INT_MAX)));
 }
 
 } // namespace
@@ -91,7 +93,7 @@ bool StageComplete::initWithParams(int stage, bool isLandmark)
     m_Score = running.m_Score;
     m_TimeBonusScore = running.m_TimeBonusScore;
     m_MissCount = running.m_MissCount;
-    m_IsNewestStage = !isLandmark && !restsOnMap(stage) && stage == UserInfo::getInstance()->m_Stage + 1;
+    m_IsNewestStage = !isLandmark && !restsOnMap(stage) && stage - 1 == UserInfo::getInstance()->m_Stage;
 
     addBg();
     if (isLandmark) {

@@ -6,6 +6,8 @@
 #include "engine/io/Files.h"
 #include "support/Sandbox.h"
 
+#include <climits>
+
 using namespace velmora;
 using namespace engine;
 
@@ -25,6 +27,9 @@ TEST_F(GameTables, StagesBelongToEpisodesAndSpots)
         numbers.push_back(spot.numberIn(2));
     EXPECT_THAT(numbers, testing::ElementsAre(21, 22, 23, 24, 25, 5, 26, 27, 28, 29, 30, 6, 31, 32, 33, 34, 35, 7, 36,
                                               37, 38, 39, 40, 8));
+    // A city number from a spoiled answer, far past the last city.
+    EXPECT_EQ(GameConfig::getInstance()->m_StagePositionList.front().numberIn(INT_MAX - 1), kStageCount + 1);
+    EXPECT_EQ(firstLandmarkOf(INT_MAX), kLandmarkCount + 1);
     EXPECT_EQ(GameConfig::getInstance()->getStagePosition(40).id, 20);
     EXPECT_EQ(GameConfig::getInstance()->getStagePosition(-3).id, 0);
 }

@@ -103,9 +103,12 @@ bool Journey::returnToMap()
         if (player.scene() == SCENE_EPISODE && map && free && map->hasToldAllNews())
             return true;
 
+        // A lost connection stands in front of the result whose report it holds up.
         SpriteButton* next =
             buttonOf("common_button_next") ? buttonOf("common_button_next") : buttonOf("common_button_good");
-        if (player.find<StageComplete>() && next) {
+        if (dynamic_cast<const SystemPopup*>(player.find<BasePopup>()))
+            answerSystemPopup();
+        else if (player.find<StageComplete>() && next) {
             player.waitUntil([&] { return next->isEnabled(); });
             player.tap(next);
         } else if (player.find<SystemPopup>())
@@ -127,10 +130,10 @@ bool Journey::returnToMap()
 
 std::string Journey::whatShows() const
 {
-    std::string shown = fmt::format("scene {}, paused {} switching {} playing {}, popups {}, queue {}",
-                                    static_cast<int>(player.scene()), engine::mainLoop().isPaused(),
-                                    engine::scenes().isSwitching(), StageMain::isPlaying(),
-                                    GameManager::getInstance()->hasPopup(), NetworkHandler::getInstance()->hasQueue());
+    std::string shown = fmt::format(
+        "scene {}, ended {} paused {} switching {} playing {}, popups {}, queue {}", static_cast<int>(player.scene()),
+        engine::mainLoop().hasEnded(), engine::mainLoop().isPaused(), engine::scenes().isSwitching(),
+        StageMain::isPlaying(), GameManager::getInstance()->hasPopup(), NetworkHandler::getInstance()->hasQueue());
     for (const BasePopup* popup : player.findAll<BasePopup>()) {
         const std::unique_ptr<char, void (*)(void*)> name(
             abi::__cxa_demangle(typeid(*popup).name(), nullptr, nullptr, nullptr), std::free);

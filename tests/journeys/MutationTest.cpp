@@ -286,6 +286,16 @@ protected:
         }
     }
 
+    // Never on the quit button, which ends the test's only run.
+    void touchAnywhere()
+    {
+        if (player.sees("popup_title_quitgame"))
+            return player.pressBack();
+        const engine::Size screen = engine::view().designSize();
+        player.touch({static_cast<float>(between(0, static_cast<int>(screen.width))),
+                      static_cast<float>(between(0, static_cast<int>(screen.height)))});
+    }
+
     void wander()
     {
         for (int move = between(5, 30); move > 0; --move) {
@@ -294,12 +304,9 @@ protected:
                 engine::releaseBackKey();
                 frames::step();
                 break;
-            case 1: {
-                const engine::Size screen = engine::view().designSize();
-                player.touch({static_cast<float>(between(0, static_cast<int>(screen.width))),
-                              static_cast<float>(between(0, static_cast<int>(screen.height)))});
+            case 1:
+                touchAnywhere();
                 break;
-            }
             default:
                 tapAnyButton();
             }

@@ -9,10 +9,15 @@
 #include "support/GameTest.h"
 #include "ui/GameTutorial.h"
 #include "ui/HitDetectHelper.h"
+#include "util/JsonUtil.h"
 
 #include <glm/geometric.hpp>
 
+#include <climits>
+
 using namespace velmora;
+using desktop::Fault;
+using desktop::LocalServer;
 using desktop::PlayerRecord;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -95,6 +100,23 @@ TEST_F(EpisodeMapTest, OnlyTheStagesUpToTheNextOneAnswerAndOnlyOnTheirPixels)
     player.tapText("common_button_play");
     EXPECT_EQ(player.scene(), SCENE_STAGE);
     EXPECT_EQ(server.requests("stage/postStageStart").at(0).text("stage"), "3");
+}
+
+TEST_F(EpisodeMapTest, AHighestStagePastTheLastOneOpensEveryPin)
+{
+    arrangeCleared(2);
+    server.script(Fault::rewritten([](const std::string& json) {
+                      JsonDocument answer = JsonUtil::parse(json);
+                      if (!JsonUtil::has(answer, "stage"))
+                          return json;
+                      answer["stage"].SetInt(INT_MAX);
+                      return JsonUtil::write(answer);
+                  }),
+                  LocalServer::kAnyCommand, 100);
+    player.openMap();
+
+    player.tapStagePin(kStagesPerEpisode);
+    EXPECT_TRUE(player.find<StageStart>());
 }
 
 TEST_F(EpisodeMapTest, ClosingTheStartPopupStartsNothing)

@@ -3,6 +3,8 @@
 #include "ShopTest.h"
 #include "popups/GoldBuyPopup.h"
 
+#include <climits>
+
 using namespace velmora;
 using desktop::AdEnding;
 
@@ -129,6 +131,13 @@ TEST_F(ItemPacks, VideosCountDownToThePackThatTheyWereWatchedFor)
     EXPECT_TRUE(result && result->ok);
     EXPECT_EQ(stock(), 3);
     EXPECT_EQ(gems(), 200);
+}
+
+TEST_F(ItemPacks, ACountOfVideosBelowNoneLeavesAllOfThemToWatch)
+{
+    server.arrange([](Record& record) { record.videosWatched["5ab6364d8e62f"] = INT_MIN; });
+    openPacks();
+    EXPECT_TRUE(player.sees("Watch (5/5)"));
 }
 
 TEST_F(ItemPacks, AVideoThatIsNotReadyOrNotFinishedEarnsNothing)

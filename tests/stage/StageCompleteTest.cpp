@@ -7,6 +7,8 @@
 #include "stage/StageStart.h"
 #include "support/GameTest.h"
 
+#include <climits>
+
 using namespace velmora;
 using desktop::Fault;
 using desktop::PlayerRecord;
@@ -117,9 +119,9 @@ TEST_F(ResultPopup, OnlyTheFirstClearOfTheNewestStageLeadsOnToTheNext)
         const char* button;
         int next;
     } cases[] = {
-        {3, 4, "common_button_next", 5},     {3, 4, "common_button_share", 5}, {3, 2, "common_button_good", 0},
-        {0, 1, "common_button_good", 0},     {4, 5, "common_button_good", 0},  {19, 20, "common_button_good", 0},
-        {539, 540, "common_button_good", 0},
+        {3, 4, "common_button_next", 5},     {3, 4, "common_button_share", 5},      {3, 2, "common_button_good", 0},
+        {0, 1, "common_button_good", 0},     {4, 5, "common_button_good", 0},       {19, 20, "common_button_good", 0},
+        {539, 540, "common_button_good", 0}, {INT_MAX, 7, "common_button_good", 0},
     };
     for (const auto& given : cases) {
         user->m_Stage = given.highest;
@@ -172,6 +174,16 @@ TEST_P(ResultOnlineOrNot, TheRecordKeepsTheBestPlayAndOnlyGainedStarsAreSubmitte
     EXPECT_EQ(*user->getUserStage(4), (UserStage{2, 4, 1, 7900}));
     EXPECT_THAT(starTotalsSubmitted(), ElementsAre("6"));
     EXPECT_EQ(DatabaseUtil::getInstance()->hasSync(), !GetParam());
+}
+
+TEST_F(ResultPopup, TheSubmittedStarTotalStopsAtTheLargestNumber)
+{
+    enterWith(3);
+    user->m_Stage = INT_MAX;
+    user->getUserStage(2)->star = INT_MAX;
+
+    finish({4, 8000});
+    EXPECT_THAT(starTotalsSubmitted(), ElementsAre(std::to_string(INT_MAX)));
 }
 
 TEST_P(ResultOnlineOrNot, AFirstClearIsNewsAlsoAfterAnAbandonedAttempt)

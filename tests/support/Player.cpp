@@ -85,6 +85,12 @@ std::vector<Node*> Player::visibleNodes()
     return nodes;
 }
 
+bool Player::isInFront(const Node* one, const Node* other)
+{
+    const std::vector<Node*> nodes = visibleNodes();
+    return std::ranges::find(nodes, one) < std::ranges::find(nodes, other);
+}
+
 Node* Player::findText(const std::string& text) const
 {
     const std::string wanted = LanguageManager::getInstace()->getText(text);

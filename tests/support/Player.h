@@ -110,6 +110,8 @@ public:
 
 private:
     static std::vector<engine::Node*> visibleNodes();
+    // Which of two visible nodes the eye meets first.
+    static bool isInFront(const engine::Node* one, const engine::Node* other);
     void freeMap();
     void confirmStart();
     void dismissTutorial(const engine::Node* tutorial);

@@ -1,6 +1,7 @@
 // What the player does on the episode map.
 
 #include "data/GameConfig.h"
+#include "data/UserInfo.h"
 #include "map/DownloadPopup.h"
 #include "map/EpisodeMain.h"
 #include "map/StageBlock.h"
@@ -56,7 +57,8 @@ bool Player::dismissFrontNews()
     settle();
     const EpisodeMain* map = find<EpisodeMain>();
     const BasePopup* popup = find<BasePopup>();
-    if (const Node* tutorial = find<BaseTutorial>())
+    const Node* tutorial = find<BaseTutorial>();
+    if (tutorial && (!popup || isInFront(tutorial, popup)))
         dismissTutorial(tutorial);
     else if (popup && popup->m_BackKeyClose)
         pressBack();
@@ -75,7 +77,7 @@ void Player::dismissTutorial(const Node* tutorial)
     if (const Node* button = firstButtonOf(*this, tutorial))
         tap(button);
     else if (sees("tutorial_msg_001"))
-        tapStagePin(1);
+        tapStagePin(firstStageOf(UserInfo::getInstance()->getCurrentEpisode())); // the pin in the hole
     else if (sees("tutorial_msg_002"))
         tap(GameConfig::center() + Vec2(-146, 30));
     else
