@@ -74,7 +74,11 @@ bool Player::dismissFrontNews()
 // A step without a button ends by a tap in its hole, or by itself.
 void Player::dismissTutorial(const Node* tutorial)
 {
-    if (const Node* button = firstButtonOf(*this, tutorial))
+    // Its button leads away to a landmark, so a player who only wants the map taps the page in its hole instead:
+    // on a title, where the tap ends the lesson and falls on nothing.
+    if (sees("tutorial_msg_all_stage_clear"))
+        tap(GameConfig::center() + Vec2(60, 100));
+    else if (const Node* button = firstButtonOf(*this, tutorial))
         tap(button);
     else if (sees("tutorial_msg_001"))
         tapStagePin(firstStageOf(UserInfo::getInstance()->getCurrentEpisode())); // the pin in the hole
