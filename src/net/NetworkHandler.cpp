@@ -55,6 +55,8 @@ void NetworkHandler::initNetwork()
 void NetworkHandler::reset()
 {
     m_FailCount = m_ReconnectCount = m_ReconnectStatus = 0;
+    // The next connect opens a session of its own, and a key that spoiled every request must not outlive this one.
+    m_SessionKey.clear();
     dropQueue();
 }
 

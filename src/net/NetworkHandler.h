@@ -26,7 +26,7 @@ public:
     ~NetworkHandler() override;
 
     void initNetwork();
-    // The two ways on from a lost connection: drop the queue, or try again.
+    // The two ways on from a lost connection: drop the queue and the session, or try again.
     void reset();
     void reconnect();
 

@@ -4,9 +4,11 @@
 #include "frame/LoginPopup.h"
 #include "frame/LoginScene.h"
 #include "frame/ProgressPopup.h"
+#include "frame/SystemPopup.h"
 #include "host/HostBridge.h"
 #include "net/NetworkHandler.h"
 #include "support/GameTest.h"
+#include "util/JsonUtil.h"
 
 #include <fmt/format.h>
 
@@ -177,6 +179,37 @@ TEST_F(Connect, AReconnectThatCompletesInAStageLeavesItPlayable)
     EXPECT_FALSE(player.find<ProgressPopup>());
     player.findAllDifferences();
     EXPECT_GT(server.bestScoreOf(2), 0);
+}
+
+// A key too long for any request to carry leaves every one of them unanswered, until the restart drops it.
+TEST_F(Connect, TheRestartForgetsASessionKeyThatSpoilsEveryRequest)
+{
+    player.openMap();
+    server.script(Fault::rewritten([](const std::string& json) {
+                      JsonDocument answer = JsonUtil::parse(json);
+                      answer["sessionkey"].SetString(std::string(1 << 20, 'x').c_str(), answer.GetAllocator());
+                      return JsonUtil::write(answer);
+                  }),
+                  "mobile/connect");
+    manager().connect(true);
+    player.settle();
+    ASSERT_TRUE(player.find<SystemPopup>());
+    for (int moves = 0; moves < 12 && !(player.scene() == SCENE_EPISODE && !player.find<SystemPopup>()); ++moves) {
+        if (player.sees("common_button_restart"))
+            player.tapText("common_button_restart");
+        else if (player.sees("common_button_retry"))
+            player.tapText("common_button_retry");
+        else if (player.scene() == SCENE_LOGIN)
+            player.pressPlay();
+        player.settle();
+    }
+    EXPECT_EQ(player.scene(), SCENE_EPISODE);
+    EXPECT_FALSE(player.find<SystemPopup>());
+
+    server.arrange([](desktop::PlayerRecord& record) { record.gems = 777; });
+    player.leaveApp(30);
+    player.settle();
+    EXPECT_EQ(user().m_Coin, 777);
 }
 
 } // namespace
