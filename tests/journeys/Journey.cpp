@@ -115,6 +115,8 @@ bool Journey::returnToMap()
             answerSystemPopup();
         else if (player.find<StagePause>())
             player.tapText("common_button_quit");
+        else if (player.scene() == SCENE_STAGE && player.find<BaseTutorial>())
+            player.dismissFrontNews(); // it keeps the back key from the pause menu
         else if (player.scene() == SCENE_STAGE)
             player.pressBack(), player.wait(0.5f); // the pause menu opens only during play
         else if (player.scene() == SCENE_LOGIN && player.sees("common_button_play"))
