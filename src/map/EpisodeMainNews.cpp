@@ -19,6 +19,8 @@
 #include "popups/ItemGift.h"
 #include "popups/RatePopup.h"
 
+#include <algorithm>
+
 namespace velmora {
 namespace {
 
@@ -57,7 +59,8 @@ BasePopup* landmarkAchieved()
 
 bool hasAllLandmarks(int episode)
 {
-    for (int landmark = firstLandmarkOf(episode); landmark < firstLandmarkOf(episode + 1); ++landmark)
+    for (int landmark = firstLandmarkOf(episode); landmark < firstLandmarkOf(std::min(episode, kEpisodeCount) + 1);
+         ++landmark)
         if (UserInfo::getInstance()->getStageCount(landmark, true) == 0)
             return false;
     return true;

@@ -2,6 +2,8 @@
 #include "data/GameConfig.h"
 #include "data/MapNews.h"
 
+#include <climits>
+
 using namespace velmora;
 using testing::ElementsAre;
 
@@ -23,6 +25,7 @@ TEST_F(PlayerModel, TheFullAnswerFillsTheModelEvenWithoutAStore)
     EXPECT_EQ(user.getMaxBuyCoin(), 5);
     EXPECT_EQ(*user.getUserStage(20), (UserStage{2, 20, 4, 5000}));
     EXPECT_EQ(user.getPlayLandmarkStage(1), 2);
+    EXPECT_EQ(user.getPlayLandmarkStage(INT_MAX), 0); // a city that a spoiled answer names
     EXPECT_TRUE(GameConfig::isEnabledNextEpisode());
     EXPECT_THAT(user.getSendLifeList(), ElementsAre(testing::Field(&FriendInfo::name, "Bea")));
     EXPECT_EQ(user.getItemInfo(ITEM_COMBO)->count, 5);
