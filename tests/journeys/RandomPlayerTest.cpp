@@ -84,7 +84,7 @@ protected:
     // Most players want to play: a pin, then the start popup's play button.
     void headForAStage()
     {
-        if (player.find<StageStart>())
+        if (player.find<StageStart>() && !mayQuit())
             return player.touch(Player::middleOf(player.findText("common_button_play")));
         const std::vector<StageBlock*> pins = player.findAll<StageBlock>();
         if (!pins.empty() && !player.find<BasePopup>())
@@ -116,6 +116,8 @@ protected:
 
     void dragAnywhere()
     {
+        if (mayQuit())
+            return pressBack();
         const engine::Vec2 from = anywhere();
         const engine::Vec2 to = anywhere();
         const int steps = between(1, 20);
