@@ -106,23 +106,20 @@ bool Journey::returnToMap()
         // A lost connection stands in front of the result whose report it holds up.
         SpriteButton* next =
             buttonOf("common_button_next") ? buttonOf("common_button_next") : buttonOf("common_button_good");
-        if (dynamic_cast<const SystemPopup*>(player.find<BasePopup>()))
+        const bool resultWaits = player.find<StageComplete>() && next;
+        if (player.find<SystemPopup>() && (!resultWaits || dynamic_cast<const SystemPopup*>(player.find<BasePopup>())))
             answerSystemPopup();
-        else if (player.find<StageComplete>() && next) {
+        else if (resultWaits) {
             player.waitUntil([&] { return next->isEnabled(); });
             player.tap(next);
-        } else if (player.find<SystemPopup>())
-            answerSystemPopup();
-        else if (player.find<StagePause>())
+        } else if (player.find<StagePause>())
             player.tapText("common_button_quit");
-        else if (player.scene() == SCENE_STAGE && player.find<BaseTutorial>())
-            player.dismissFrontNews(); // it keeps the back key from the pause menu
+        else if (player.scene() == SCENE_EPISODE || (player.scene() == SCENE_STAGE && player.find<BaseTutorial>()))
+            player.dismissFrontNews(); // a lesson in a stage keeps the back key from the pause menu
         else if (player.scene() == SCENE_STAGE)
             player.pressBack(), player.wait(0.5f); // the pause menu opens only during play
         else if (player.scene() == SCENE_LOGIN && player.sees("common_button_play"))
             player.tapText("common_button_play");
-        else if (player.scene() == SCENE_EPISODE)
-            player.dismissFrontNews();
         else
             player.wait(1);
     }
