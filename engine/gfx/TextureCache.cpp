@@ -3,6 +3,15 @@
 #include <malloc.h>
 
 namespace engine {
+namespace {
+
+// A texture that nothing drawn or about to be drawn holds any more.
+bool isOnlyCached(const Ref<Texture>& texture)
+{
+    return texture->useCount() == 1;
+}
+
+} // namespace
 
 Texture* TextureCache::find(const std::string& key) const
 {
@@ -53,7 +62,7 @@ void TextureCache::removeUnused()
 {
     takePrefetched(); // what nobody took so far is needed no longer
     m_Prefetched.clear();
-    std::erase_if(m_Textures, [](const auto& entry) { return entry.second->useCount() == 1; });
+    std::erase_if(m_Textures, [](const auto& entry) { return isOnlyCached(entry.second); });
 #ifdef __GLIBC__
     // The allocator keeps what pictures free, and much of it lies among pages still in use.
     malloc_trim(0);
@@ -62,7 +71,7 @@ void TextureCache::removeUnused()
 
 void TextureCache::removeIfUnused(const std::string& key)
 {
-    if (const auto found = m_Textures.find(key); found != m_Textures.end() && found->second->useCount() == 1)
+    if (const auto found = m_Textures.find(key); found != m_Textures.end() && isOnlyCached(found->second))
         m_Textures.erase(found);
 }
 

@@ -91,6 +91,25 @@ TEST_F(Textures, APrefetchedPictureLoadsAsTheFileAndAMissingOneIsLoggedOnce)
     EXPECT_EQ(lines.find("missing picture"), lines.rfind("missing picture")) << lines;
 }
 
+TEST_F(Textures, OnlyAPictureThatNothingHoldsIsDropped)
+{
+    const std::string held = writeFile("held.png", pngOf({1, 1, {kRed}}));
+    const std::string loose = writeFile("loose.png", pngOf({1, 1, {kBlue}}));
+    const std::string other = writeFile("other.png", pngOf({1, 1, {kBlue}}));
+    const Ref<Sprite> sprite = Sprite::create(textures().load(held));
+    textures().load(loose);
+    textures().load(other);
+
+    textures().removeIfUnused(held);
+    textures().removeIfUnused(loose);
+    EXPECT_TRUE(textures().find(held));
+    EXPECT_FALSE(textures().find(loose));
+    EXPECT_TRUE(textures().find(other));
+
+    textures().removeUnused();
+    EXPECT_TRUE(textures().find(held));
+    EXPECT_FALSE(textures().find(other));
+}
 class FrameSheets : public SceneTest {
 protected:
     // The picture is 8 x 8, and only its lower half has the colour.
