@@ -15,9 +15,10 @@ TextBox* messageOf(const char* code)
     return kit::message(code, {480, 88});
 }
 
-void giveUpRequests()
+// Those asked for from `seqIndex` on stay.
+void giveUpRequests(int seqIndex)
 {
-    NetworkHandler::getInstance()->reset();
+    NetworkHandler::getInstance()->resetBefore(seqIndex);
     IapUtil::getInstance()->m_IsPurchasing = false;
 }
 
@@ -37,6 +38,7 @@ bool SystemPopup::initWithParams(POPUP_TYPE type, const std::string& text)
         return false;
 
     m_Type = type;
+    m_AskedBefore = NetworkHandler::getInstance()->m_SeqIndex;
     // While one of these two shows the queue is paused, and only its button sets the queue going again.
     m_BackKeyClose = type != POPUP_LOST_CONNECT && type != POPUP_LOST_INTERNET;
 
@@ -134,11 +136,12 @@ void SystemPopup::onReconnect()
 void SystemPopup::onReload()
 {
     onClose();
-    giveUpRequests();
+    giveUpRequests(NetworkHandler::getInstance()->m_SeqIndex);
     GameManager::getInstance()->changeScene(SCENE_LOGIN);
 }
 
 // Swept away unanswered, by the next step of a stage or by a scene switch, the popup must not leave the queue paused.
+// What was asked for after it appeared, such as by the scene that replaces this one, is not its to give up.
 void SystemPopup::onExit()
 {
     if (isClosing())
@@ -147,7 +150,7 @@ void SystemPopup::onExit()
     if (m_Type == POPUP_LOST_CONNECT)
         NetworkHandler::getInstance()->reconnect();
     else if (m_Type == POPUP_LOST_INTERNET)
-        giveUpRequests();
+        giveUpRequests(m_AskedBefore);
 }
 
 } // namespace velmora

@@ -34,6 +34,7 @@ private:
     void onReload();
 
     POPUP_TYPE m_Type = POPUP_EXIT;
+    int m_AskedBefore = 0; // the number of the first request asked for after this popup
 };
 
 } // namespace velmora

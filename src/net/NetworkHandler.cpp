@@ -52,12 +52,12 @@ void NetworkHandler::initNetwork()
     reset();
 }
 
-void NetworkHandler::reset()
+void NetworkHandler::resetBefore(int seqIndex)
 {
     m_FailCount = m_ReconnectCount = m_ReconnectStatus = 0;
     // The next connect opens a session of its own, and a key that spoiled every request must not outlive this one.
     m_SessionKey.clear();
-    dropQueue();
+    dropQueue(seqIndex);
 }
 
 void NetworkHandler::reconnect()
@@ -148,13 +148,17 @@ void NetworkHandler::serveQueue()
     if ((*next)->isWaiting())
         (*next)->send();
     else if ((*next)->m_Status == STATUS_STOPPED)
-        dropQueue();
+        dropQueue(m_SeqIndex);
 }
 
-void NetworkHandler::dropQueue()
+void NetworkHandler::dropQueue(int before)
 {
-    for (NetworkRequest* request : std::exchange(m_RequestQueue, {}))
+    std::erase_if(m_RequestQueue, [before](NetworkRequest* request) {
+        if (request->m_SeqIndex >= before)
+            return false;
         request->abandon();
+        return true;
+    });
 }
 
 void NetworkHandler::sendSync()
@@ -209,7 +213,7 @@ void NetworkHandler::onLoginCompleted(bool ok, JsonDocument& answer)
         m_SessionKey = JsonUtil::getStr(answer, "sessionkey");
     } else if (checkInternetConnected()) {
         // The waiting requests belong to the scene that is left.
-        dropQueue();
+        dropQueue(m_SeqIndex);
         GameManager::getInstance()->changeScene(SCENE_LOGIN);
     }
 }

@@ -27,8 +27,10 @@ public:
 
     void initNetwork();
     // The two ways on from a lost connection: drop the queue and the session, or try again.
-    void reset();
+    void reset() { resetBefore(m_SeqIndex); }
     void reconnect();
+    // As reset, but the requests numbered from `seqIndex` on stay queued.
+    void resetBefore(int seqIndex);
 
     // A later poll sends it.
     void sendRequest(NetworkRequest* request);
@@ -75,7 +77,7 @@ private:
     void countProgressTick();
     bool shouldSyncFirst();
     void serveQueue();
-    void dropQueue();
+    void dropQueue(int before);
     void sendSync();
     void sendLogin();
 

@@ -212,4 +212,31 @@ TEST_F(Connect, TheRestartForgetsASessionKeyThatSpoilsEveryRequest)
     EXPECT_EQ(user().m_Coin, 777);
 }
 
+// An answer may switch scenes under the restart popup. The popup leaves with the old scene and gives up what waited
+// before it, and nothing that the entering scene asked for.
+TEST_F(Connect, ARestartPopupSweptAwayByASceneSwitchSparesTheNextScenesRequests)
+{
+    player.openMap();
+    bool earlierAnswered = false;
+    queueRequest("getUserInfo", Offline::Capable, {}, [&](bool, JsonDocument&) { earlierAnswered = true; });
+    server.script(Fault::packetStatus(PACKET_ERROR), "mobile/connect", NetworkHandler::m_FailMaxCount);
+    manager().connect(true);
+    player.settle();
+    ASSERT_TRUE(player.sees("common_button_restart"));
+
+    manager().changeScene(SCENE_EPISODE);
+    bool laterAnswered = false;
+    manager().showProgress(false);
+    queueRequest("getUserInfo", Offline::Capable, {}, [&](bool ok, JsonDocument&) {
+        laterAnswered = ok;
+        manager().hideProgress();
+    });
+    player.settle();
+
+    EXPECT_FALSE(earlierAnswered);
+    EXPECT_TRUE(laterAnswered);
+    EXPECT_FALSE(player.find<ProgressPopup>());
+    EXPECT_FALSE(player.find<SystemPopup>());
+}
+
 } // namespace
