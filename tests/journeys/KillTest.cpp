@@ -23,6 +23,7 @@
 #include <atomic>
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -399,7 +400,13 @@ TEST_F(Kills, EveryStartAfterAKillFindsTheGameWhole)
 
         const auto results = notedResults();
         report->clear();
-        const int status = inOwnProcess([&] { playUntilKilled(planned); });
+        // A forked process repeats its parent's draws, so each round's moments follow from a seed of its own.
+        const unsigned roundSeed = generator();
+        const int status = inOwnProcess([&] {
+            generator.seed(roundSeed);
+            std::srand(roundSeed);
+            playUntilKilled(planned);
+        });
         ASSERT_FALSE(report->failed) << "round " << round;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": " << status;
         const Moment moment = report->unpacking ? Moment::Download : report->moment.load();
