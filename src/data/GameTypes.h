@@ -27,6 +27,12 @@ constexpr int firstLandmarkOf(int episode)
     return (std::min(episode, kEpisodeCount + 1) - 1) * kLandmarksPerEpisode + 1;
 }
 
+// One past a city's last landmark; a city past the last one has none.
+constexpr int endLandmarkOf(int episode)
+{
+    return firstLandmarkOf(std::min(episode, kEpisodeCount) + 1);
+}
+
 // The first of the five stages that lead up to a landmark.
 constexpr int firstStageOfLandmark(int landmark)
 {

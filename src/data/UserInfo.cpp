@@ -118,8 +118,7 @@ int UserInfo::getTotalStarCount() const
 
 int UserInfo::getPlayLandmarkStage(int episode)
 {
-    for (int landmark = firstLandmarkOf(episode); landmark < firstLandmarkOf(std::min(episode, kEpisodeCount) + 1);
-         ++landmark) {
+    for (int landmark = firstLandmarkOf(episode); landmark < endLandmarkOf(episode); ++landmark) {
         const UserStage* record = getLandmarkStage(landmark);
         if (!record || record->bestScore == 0)
             return landmark;

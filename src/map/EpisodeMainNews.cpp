@@ -59,8 +59,7 @@ BasePopup* landmarkAchieved()
 
 bool hasAllLandmarks(int episode)
 {
-    for (int landmark = firstLandmarkOf(episode); landmark < firstLandmarkOf(std::min(episode, kEpisodeCount) + 1);
-         ++landmark)
+    for (int landmark = firstLandmarkOf(episode); landmark < endLandmarkOf(episode); ++landmark)
         if (UserInfo::getInstance()->getStageCount(landmark, true) == 0)
             return false;
     return true;
