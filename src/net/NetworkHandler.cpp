@@ -47,9 +47,10 @@ NetworkHandler::~NetworkHandler()
 
 void NetworkHandler::initNetwork()
 {
+    // The queue goes first: it is emptied up to the next number, which then starts again.
+    reset();
     m_SeqIndex = m_MinSeqIndex = m_FirstAfterConnect = 0;
     m_Preparation = {};
-    reset();
 }
 
 void NetworkHandler::resetBefore(int seqIndex)

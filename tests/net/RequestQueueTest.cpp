@@ -259,6 +259,20 @@ TEST_F(RequestQueue, AnAnswerAfterAResetReachesTheModelButCompletesNothing)
     EXPECT_EQ(UserInfo::getInstance()->getItemInfo(ITEM_HINT)->count, 9);
 }
 
+TEST_F(RequestQueue, StartingUpAgainDropsEveryQueuedRequest)
+{
+    connect();
+    ask("getUserInfo");
+    network().onCheckQueue(0);
+    ask("getDailyStamp");
+    network().initNetwork();
+    player.settle();
+
+    EXPECT_FALSE(network().hasQueue());
+    EXPECT_THAT(completions, ElementsAre());
+    EXPECT_THAT(server.requests("getDailyStamp"), testing::IsEmpty());
+}
+
 TEST_F(RequestQueue, ARequestSentOutsideTheQueueIsReleasedHoweverItEnds)
 {
     connect();
