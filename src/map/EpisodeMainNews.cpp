@@ -57,8 +57,11 @@ BasePopup* landmarkAchieved()
     return landmark > 0 ? LandMarkAchieved::create(landmark) : nullptr;
 }
 
+// A city past the last one has no landmarks, so it never has them all.
 bool hasAllLandmarks(int episode)
 {
+    if (episode > kEpisodeCount)
+        return false;
     for (int landmark = firstLandmarkOf(episode); landmark < endLandmarkOf(episode); ++landmark)
         if (UserInfo::getInstance()->getStageCount(landmark, true) == 0)
             return false;

@@ -187,6 +187,18 @@ TEST_F(ReturnToTheMap, TheFirstCityWithAllLandmarksAndAnUntakenRewardLeadsToItsG
     EXPECT_EQ(server.requests("postLandmarkReward").at(0).number("episode"), 2);
 }
 
+TEST_F(ReturnToTheMap, ACityPastTheLastHasNoLandmarksToRewardItsPlayerFor)
+{
+    arrangeCleared(2);
+    player.openMap();
+    revisit([] {
+        UserEpisode* beyond = UserEpisode::create();
+        beyond->m_Episode = kEpisodeCount + 1;
+        UserInfo::getInstance()->m_EpisodeList.push_back(beyond);
+    });
+    EXPECT_THAT(news(), IsEmpty());
+}
+
 TEST_F(ReturnToTheMap, ThePackIsOfferedWhenItIsMissingOrOlderThanOneThatCanBeHad)
 {
     arrangeCleared(21);
