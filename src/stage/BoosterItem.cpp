@@ -48,7 +48,7 @@ bool BoosterItem::initWithParams(int itemType)
 Node* BoosterItem::createSheet() const
 {
     Node* sheet = kit::face("images/popup/stage/item_cbg.png");
-    Sprite* item = sheet->add(kit::itemPicture(m_ItemType));
+    Sprite* item = sheet->add(kit::boosterPicture(m_ItemType));
     item->setScale(0.7f);
     if (!m_ItemInfo->unlocked)
         CommonUtil::toGrayScale(item);

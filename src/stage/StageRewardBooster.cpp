@@ -38,7 +38,7 @@ Node* StageRewardBooster::getItem() const
     Node* item = Node::create();
     item->add(kit::picture("images/common/icon/item_shine.png"))->run(forever(rotateBy(8, 360)));
     item->setSize(item->add(kit::picture("images/popup/stage/item_cbg.png"))->size());
-    item->add(kit::itemPicture(m_ItemType))->setScale(0.7f);
+    item->add(kit::boosterPicture(m_ItemType))->setScale(0.7f);
     item->add(kit::picture("images/common/icon/item_bg.png"), {35, 33});
     item->add(kit::picture("images/common/icon/item_unlimited.png"), {35, 33});
     return item;

@@ -11,6 +11,8 @@
 #include "util/CommonUtil.h"
 #include "util/StringUtil.h"
 
+#include <algorithm>
+
 namespace velmora::kit {
 
 std::string textOf(const std::string& code)
@@ -50,6 +52,12 @@ Sprite* itemPicture(int itemType)
         "images/common/item/hint.png",  "images/common/item/freeze.png",
     };
     return picture(isStockedItem(itemType) ? files[itemType - ITEM_COMBO] : ImageManager::kDefaultPicture);
+}
+
+Sprite* boosterPicture(int itemType)
+{
+    const bool booster = std::ranges::find(kBoosters, itemType) != std::end(kBoosters);
+    return booster ? itemPicture(itemType) : picture(ImageManager::kDefaultPicture);
 }
 
 Node* portrait(const std::string& address, const std::string& frameFile)

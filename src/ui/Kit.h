@@ -29,6 +29,8 @@ NinePatch* ninePatch(const std::string& file, const Rect& center, Size size);
 SpriteAnimation* strip(const std::string& file, Size frame, int delayMs = 70);
 // The picture of an ItemType; the stand-in for any other number.
 Sprite* itemPicture(int itemType);
+// The picture of a booster; the stand-in for any other item or number.
+Sprite* boosterPicture(int itemType);
 // A player's downloaded picture, in the size and the shape of that frame picture.
 Node* portrait(const std::string& address, const std::string& frameFile);
 

@@ -4,6 +4,7 @@
 #include "data/ProductKeys.h"
 #include "data/UserInfo.h"
 #include "popups/ItemBuyPopup.h"
+#include "stage/BoosterItem.h"
 #include "stage/RankItem.h"
 #include "stage/StageRewardBooster.h"
 #include "support/GameTest.h"
@@ -311,6 +312,30 @@ TEST_F(StartPopup, AVideoThatIsSkippedOrCannotBeReportedEarnsNothing)
         player.wait(2);
         EXPECT_EQ(server.requests("stage/postBoosterUnlimit").size(), reports);
         EXPECT_EQ(boostersOnPlay(), "000");
+    }
+}
+
+TEST_F(StartPopup, ABoosterOfAKindWithoutASlotShowsTheStandInPicture)
+{
+    constexpr const char* kStandIn = "images/common/default.png";
+    enterWith(11);
+    server.script(Fault::json(R"({"packet_status":0,"unlimiteditem":{"itemtype":4,"unlimitedleftseconds":900}})"),
+                  "stage/postBoosterUnlimit");
+    open(12);
+    player.tapText("popup_button_booter");
+    player.waitFor<StageRewardBooster>();
+    player.settle();
+    EXPECT_TRUE(player.seesPicture(kStandIn));
+    EXPECT_FALSE(player.seesPicture("images/common/item/hint.png"));
+    GameManager::getInstance()->removeAllPopup();
+
+    for (const auto& [kind, picture] :
+         {std::pair{ITEM_HINT, "images/common/item/hint.png"}, {ITEM_FREEZE, "images/common/item/freeze.png"}}) {
+        StagePopup* popup = show(StagePopup::create());
+        popup->add(BoosterItem::create(kind));
+        EXPECT_TRUE(player.seesPicture(kStandIn)) << kind;
+        EXPECT_FALSE(player.seesPicture(picture)) << kind;
+        GameManager::getInstance()->removeAllPopup();
     }
 }
 
