@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <stdexcept>
 
 using namespace velmora;
 
@@ -39,6 +40,9 @@ GameTest::GameTest()
           .now = [] { return static_cast<std::time_t>(gameClock().epochMilliseconds() / 1000); },
       })
 {
+    static int games = 0;
+    if (++games > 1)
+        throw std::logic_error("the game runs once in a process: run one test at a time, as ./test and ctest do");
     buildSettings().serverUrl = server.endpoint();
     buildSettings().contentUrl = server.contentUrl();
 

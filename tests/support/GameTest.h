@@ -9,6 +9,8 @@
 // start it. VELMORA_SIZE (WxH) and VELMORA_LANG choose the screen and the language, for looking at screenshots.
 class GameTest : public Sandbox {
 protected:
+    // The game runs once in a process, as on a phone, so a second test in one process would find the first one's
+    // game shut down; its fixture refuses to be made. ctest, and so ./test, gives each test a process of its own.
     GameTest();
     ~GameTest() override;
 
