@@ -80,6 +80,8 @@ public:
     // The arguments of the latest calls to a method, by its name on the host ("playAds"), oldest first.
     std::vector<Arguments> calls(std::string_view method) const;
     void forgetCalls() { m_Calls.clear(); }
+    // Whether an ad, a purchase, a login or a sign-in is still to be answered.
+    bool isAnswering() const { return !m_Timers.empty(); }
     // What the store took money for in this run.
     const std::vector<Charge>& charges() const { return m_Charges; }
 

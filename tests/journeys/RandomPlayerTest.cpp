@@ -181,17 +181,22 @@ protected:
 #endif
     }
 
+    static constexpr int kLatest = 120;
+
     float late()
     {
-        return oneIn(3) ? static_cast<float>(between(5, 120)) : 0.3f;
+        return oneIn(3) ? static_cast<float>(between(5, kLatest)) : 0.3f;
     }
 
+    // An ad or a purchase that was told to end late still ends: until it has, its progress popup rightly stands.
     void calmTheWorld()
     {
         server.clearScript();
         server.refuseConnections(false);
         host.setOnline(true);
         host.setAdsReady(true);
+        EXPECT_TRUE(frames::playUntil([this] { return !host.isAnswering(); }, kLatest + 1))
+            << "the host never answered";
     }
 };
 
