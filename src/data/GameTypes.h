@@ -59,6 +59,11 @@ constexpr bool isStockedItem(int item)
     return item >= ITEM_COMBO && item <= ITEM_FREEZE;
 }
 
+constexpr bool isBooster(int item)
+{
+    return item >= ITEM_COMBO && item <= ITEM_EXTRA_TIME;
+}
+
 // What a product, gift or reward gives.
 enum ItemCategory : int {
     CATEGORY_NONE = 0,

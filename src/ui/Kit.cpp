@@ -11,8 +11,6 @@
 #include "util/CommonUtil.h"
 #include "util/StringUtil.h"
 
-#include <algorithm>
-
 namespace velmora::kit {
 
 std::string textOf(const std::string& code)
@@ -56,8 +54,7 @@ Sprite* itemPicture(int itemType)
 
 Sprite* boosterPicture(int itemType)
 {
-    const bool booster = std::ranges::find(kBoosters, itemType) != std::end(kBoosters);
-    return booster ? itemPicture(itemType) : picture(ImageManager::kDefaultPicture);
+    return isBooster(itemType) ? itemPicture(itemType) : picture(ImageManager::kDefaultPicture);
 }
 
 Node* portrait(const std::string& address, const std::string& frameFile)
