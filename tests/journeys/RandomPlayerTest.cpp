@@ -211,6 +211,8 @@ TEST_F(RandomPlayer, KeepsTheGameWholeWhateverHappens)
         player.pressPlay();
         for (int input = 1; input <= inputs && !HasFailure(); ++input) {
             act();
+            // Nothing but "Quit now" ends the game, and the player never takes it.
+            ASSERT_FALSE(engine::mainLoop().hasEnded()) << "the player quit the game at input " << input;
             if (input % calmEvery == 0) {
                 calmTheWorld();
                 ASSERT_TRUE(returnToMap()) << "no way back to the map after " << input << " inputs";
