@@ -302,6 +302,28 @@ TEST_F(RequestQueue, AnAnswerAfterAResetReachesTheModelButCompletesNothing)
     EXPECT_EQ(UserInfo::getInstance()->getItemInfo(ITEM_HINT)->count, 9);
 }
 
+TEST_F(RequestQueue, AResetGivesUpTheRequestsButKeepsTheStateAndTheSession)
+{
+    connect();
+    const std::string key = network().m_SessionKey;
+    ASSERT_FALSE(key.empty());
+    ask("getUserInfo");
+    network().m_FailCount = 2;
+    network().m_ReconnectCount = 4;
+    NetworkHandler::m_ReconnectStatus = 1;
+    network().m_State = NET_LOGIN_NEEDED;
+    network().reset();
+
+    EXPECT_FALSE(network().hasQueue());
+    EXPECT_EQ(network().m_FailCount, 0);
+    EXPECT_EQ(network().m_ReconnectCount, 0);
+    EXPECT_EQ(NetworkHandler::m_ReconnectStatus, 0);
+    EXPECT_EQ(network().m_State, NET_LOGIN_NEEDED);
+    EXPECT_EQ(network().m_SessionKey, key);
+    player.settle();
+    EXPECT_THAT(completions, ElementsAre());
+}
+
 TEST_F(RequestQueue, StartingUpAgainDropsEveryQueuedRequest)
 {
     connect();
