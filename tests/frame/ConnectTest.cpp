@@ -76,6 +76,23 @@ TEST_F(Connect, TheLoginButtonLogsInAndOutAndSurvivesACancelledLogin)
     }
 }
 
+TEST_F(Connect, TheLoginIconStandsClearOfTheLongestLabels)
+{
+    setLanguage("fr"); // "Connexion" and "Déconnexion" fill the label's box
+    player.openGame();
+    const auto onScreen = [](const Node* node) { return node->toWorldTransform().apply(Rect({0, 0}, node->size())); };
+
+    for (const char* label : {"common_button_login", "common_button_logout"}) {
+        ASSERT_TRUE(player.sees(label));
+        const Rect icon = onScreen(player.findPicture("images/common/icon/facebook.png"));
+        const Rect text = onScreen(player.findText(label));
+        EXPECT_LT(icon.maxX(), text.x) << label;
+        EXPECT_GT(text.width, 150) << label;
+        player.tapPicture("images/common/icon/facebook.png");
+        player.wait(1);
+    }
+}
+
 TEST_F(Connect, TheSignInPopupClosesWhenTheLoginReports)
 {
     player.openGame();
