@@ -1,8 +1,11 @@
 #include "content/tool/stages/Library.h"
 
 #include "content/tool/Files.h"
+#include "content/tool/stages/Countries.h"
 #include "content/tool/stages/Jpeg.h"
 #include "content/tool/stages/Parallel.h"
+
+#include <algorithm>
 
 namespace content {
 namespace {
@@ -24,10 +27,12 @@ Library::Library(unsigned threads)
     });
 
     std::u32string characters;
-    for (const Photo& photo : allPhotos()) {
-        for (const Theme* theme : photo.themes)
-            characters.append(theme->air).append(theme->ground).append(theme->water);
-    }
+    const auto add = [&characters](const Theme* theme) {
+        characters.append(theme->air).append(theme->ground).append(theme->water);
+    };
+    for (const Photo& photo : allPhotos())
+        std::ranges::for_each(photo.themes, add);
+    std::ranges::for_each(allCountryThemes(), add);
     m_Figures = Figure::load(sharedFile("fonts/truetype/noto/NotoColorEmoji.ttf"), characters);
 }
 
