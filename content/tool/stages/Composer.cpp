@@ -2,6 +2,7 @@
 
 #include "content/tool/Fail.h"
 #include "content/tool/stages/Canvas.h"
+#include "content/tool/stages/Countries.h"
 #include "content/tool/stages/Jpeg.h"
 
 #include <glm/glm.hpp>
@@ -86,7 +87,8 @@ Scene Composer::compose(const Library& library, const Stage& stage, int step)
 Composer::Composer(const Library& library, const Stage& stage, int step)
     : m_Library(library), m_Stage(stage), m_Photo(dealPhoto(stage, step)),
       m_Dice(kSeed + stage.number * 10 + (stage.isLandmark ? 0 : step)),
-      m_Theme(stage.isLandmark ? sightseeingTheme() : *m_Dice.pick(m_Photo.themes))
+      m_Theme(stage.isLandmark ? sightseeingTheme() : *m_Dice.pick(m_Photo.themes)),
+      m_Country(stage.isLandmark ? m_Theme : countryTheme(stage.episode()))
 {
 }
 
@@ -199,18 +201,31 @@ vec2 Composer::roomyPoint()
     return best;
 }
 
-// One of the theme's figures that the picture does not show yet, if there is one.
+// One of the figures that the picture does not show yet, if there is one: most are the country's, the rest the
+// photo's theme.
 const Figure* Composer::chooseFigure(Habitat habitat)
 {
+    constexpr float kCountryShare = 0.7f;
+    const auto charactersOf = [&](const Theme& theme) {
+        std::u32string characters;
+        if (habitat == Habitat::Air || habitat == Habitat::Anywhere)
+            characters += theme.air;
+        if (habitat == Habitat::Ground || habitat == Habitat::Anywhere)
+            characters += theme.ground;
+        if (habitat == Habitat::Water)
+            characters += theme.water;
+        m_Dice.shuffle(characters);
+        return characters;
+    };
+    std::u32string country = charactersOf(m_Country);
+    std::u32string theme = charactersOf(m_Theme);
     std::u32string characters;
-    if (habitat == Habitat::Air || habitat == Habitat::Anywhere)
-        characters += m_Theme.air;
-    if (habitat == Habitat::Ground || habitat == Habitat::Anywhere)
-        characters += m_Theme.ground;
-    if (habitat == Habitat::Water)
-        characters += m_Theme.water;
+    while (!country.empty() || !theme.empty()) {
+        std::u32string& from = theme.empty() || (!country.empty() && m_Dice.chance(kCountryShare)) ? country : theme;
+        characters += from.back();
+        from.pop_back();
+    }
 
-    m_Dice.shuffle(characters);
     for (const char32_t character : characters) {
         const Figure* figure = &m_Library.figure(character);
         const auto shows = [figure](const std::optional<Prop>& prop) { return prop && prop->figure == figure; };

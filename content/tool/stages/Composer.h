@@ -41,6 +41,8 @@ private:
     const Photo& m_Photo;
     Dice m_Dice;
     const Theme& m_Theme;
+    // Landmark stages keep to their theme.
+    const Theme& m_Country;
     Scene m_Scene;
     // What each prop and the tinted piece take up.
     std::vector<Rect> m_Taken;

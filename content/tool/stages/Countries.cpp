@@ -49,7 +49,7 @@ constexpr Theme kUnitedKingdom{
     U"⛵🦢🛶🦆🐟⛴🦭"};
 constexpr Theme kJapan{
     U"🎏🪁🎐🕊🦅🛩🐦",
-    U"🍣🍱🍙🍘🍡🍜🍥🍢🍵🍶🥢🎎🏯⛩🚅🐕🐒🦌🐈🎋🎍🏮👘🎴🌸🪭",
+    U"🍣🍱🍙🍘🍡🍜🍥🍢🍵🍶🥢🎎🏯⛩🚅🐕🐒🦌🐈🎋🎍🏮👘🌸🪭",
     U"🐟🐙🦑🦀⛵🐡🐳🛶🚤"};
 constexpr Theme kGermany{
     U"🎈🕊🦅🐦🪁🛩",
