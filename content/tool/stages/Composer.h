@@ -38,6 +38,7 @@ private:
 
     const Library& m_Library;
     Stage m_Stage;
+    int m_Step;
     const Photo& m_Photo;
     Dice m_Dice;
     const Theme& m_Theme;

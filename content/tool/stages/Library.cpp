@@ -5,6 +5,8 @@
 #include "content/tool/stages/Jpeg.h"
 #include "content/tool/stages/Parallel.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace content {
@@ -18,6 +20,17 @@ std::string sharedFile(std::string_view name)
     return std::string(VELMORA_SHARE_DIR "/").append(name);
 }
 
+// The whole of the photo's shorter side about its subject, as plain as it comes.
+Scene sceneOf(const Photo& photo, const Image& pixels)
+{
+    Backdrop backdrop = {.photo = &pixels, .exposure = glm::vec3(photo.exposure)};
+    const glm::vec2 size = backdrop.photoSize();
+    const float side = std::min(size.x, size.y);
+    backdrop.reduction = side / kPictureSide;
+    backdrop.centre = glm::clamp(photo.subject * size, glm::vec2(side / 2), size - side / 2);
+    return {.backdrop = backdrop};
+}
+
 } // namespace
 
 Library::Library(unsigned threads)
@@ -25,6 +38,9 @@ Library::Library(unsigned threads)
     m_Photos = mapInParallel(allPhotos(), threads, [](const Photo& photo) {
         return jpeg::decode(readFile(sharedFile(photo.file)), kPhotoSide);
     });
+
+    for (std::size_t i = 0; i < m_Photos.size(); ++i)
+        m_Glances.emplace_back(sceneOf(allPhotos()[i], m_Photos[i]));
 
     std::u32string characters;
     const auto add = [&characters](const Theme* theme) {
@@ -34,6 +50,13 @@ Library::Library(unsigned threads)
         std::ranges::for_each(photo.themes, add);
     std::ranges::for_each(allCountryThemes(), add);
     m_Figures = Figure::load(sharedFile("fonts/truetype/noto/NotoColorEmoji.ttf"), characters);
+}
+
+bool Library::lookAlike(const Photo& first, const Photo& second) const
+{
+    constexpr float kLeastDistance = 0.19f;
+    const std::span<const Photo> photos = allPhotos();
+    return m_Glances[&first - photos.data()].distanceTo(m_Glances[&second - photos.data()]) < kLeastDistance;
 }
 
 } // namespace content
