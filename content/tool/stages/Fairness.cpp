@@ -48,8 +48,10 @@ Fairness Fairness::of(const Scene& scene, const Difference& difference, int leas
 {
     Fairness fairness = {.leastChange = std::max(leastChange, kLeastChange),
                          .borderGap = borderGapOf(difference.frame)};
-    if (isMirror(difference))
+    if (isMirror(difference)) {
         fairness.asymmetry = difference.left->figure->asymmetry;
+        fairness.mirrored = difference.left->figure->character;
+    }
     fairness.neighbourGap = kPictureSide;
     for (const Difference& other : scene.differences) {
         if (&other != &difference)
