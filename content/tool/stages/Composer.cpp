@@ -166,7 +166,7 @@ void Composer::tintPiece()
     const glm::ivec2 centre = glm::round(backdrop.fromPhoto(piece.centre * hundredth));
     const glm::ivec2 radius = glm::round(piece.radius * hundredth / backdrop.reduction);
     const Rect area = {centre.x - radius.x, centre.y - radius.y, 2 * radius.x, 2 * radius.y};
-    if (std::max(area.width, area.height) <= kLongestSide && offer({.tint = Tint{area, &piece, chooseHueTurn()}}, 0))
+    if (std::max(area.width, area.height) <= kLongestSide && offer({.tint = Tint{area, &piece, chooseHueTurn()}}))
         m_Taken.push_back(area);
 }
 
@@ -204,8 +204,7 @@ void Composer::editProps()
         for (auto prop = props.begin(); prop != props.end(); ++prop) {
             if (std::ssize(m_Scene.differences) == m_Stage.candidateCount())
                 return;
-            // Turning a round or grey thing changes some pixels too, but nobody would see it.
-            if (offer(edited(*prop, edit), shareOf(*prop, edit == Edit::Mirror ? 0.36f : 0.22f))) {
+            if (offer(edited(*prop, edit))) {
                 props.erase(prop);
                 break;
             }
@@ -343,7 +342,7 @@ bool Composer::standsOut(const Prop& prop) const
     return painted.standingOutFrom(bare) > shareOf(prop, 0.22f);
 }
 
-bool Composer::offer(Difference difference, int leastChange)
+bool Composer::offer(Difference difference)
 {
     const auto reachOf = [](const std::optional<Prop>& prop, const std::optional<Prop>& otherwise) {
         return Canvas::reachOf(prop ? *prop : *otherwise);
@@ -364,13 +363,13 @@ bool Composer::offer(Difference difference, int leastChange)
     Canvas right = left;
     left.paint(difference, Side::Left);
     right.paint(difference, Side::Right);
-    if (left.visibleChange(right) < std::max(leastChange, static_cast<int>(graded(800, 520))))
+    if (left.visibleChange(right) < std::max(Fairness::leastChangeOf(difference), static_cast<int>(graded(800, 520))))
         return false;
 
     // The sketch passes it; the full picture decides.
     Scene probe = {.backdrop = m_Scene.backdrop, .differences = m_Scene.differences};
     probe.differences.push_back(difference);
-    if (!Fairness::of(probe, probe.differences.back(), leastChange).shortfall().empty())
+    if (!Fairness::of(probe, probe.differences.back()).shortfall().empty())
         return false;
     m_Scene.differences.push_back(difference);
     return true;

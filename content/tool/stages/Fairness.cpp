@@ -44,10 +44,21 @@ bool isMirror(const Difference& difference)
 
 } // namespace
 
-Fairness Fairness::of(const Scene& scene, const Difference& difference, int leastChange)
+int Fairness::leastChangeOf(const Difference& difference)
 {
-    Fairness fairness = {.leastChange = std::max(leastChange, kLeastChange),
-                         .borderGap = borderGapOf(difference.frame)};
+    // Turning a round or grey thing changes some pixels too, but nobody would see it.
+    constexpr float kShare = 0.22f;
+    constexpr float kMirrorShare = 0.36f;
+    float size = 0;
+    for (const std::optional<Prop>& prop : {difference.left, difference.right})
+        size = std::max(size, prop ? prop->size : 0);
+    const float share = isMirror(difference) ? kMirrorShare : kShare;
+    return std::max(kLeastChange, static_cast<int>(share * size * size));
+}
+
+Fairness Fairness::of(const Scene& scene, const Difference& difference)
+{
+    Fairness fairness = {.leastChange = leastChangeOf(difference), .borderGap = borderGapOf(difference.frame)};
     if (isMirror(difference)) {
         fairness.asymmetry = difference.left->figure->asymmetry;
         fairness.mirrored = difference.left->figure->character;

@@ -29,7 +29,8 @@ struct Fairness {
     int neighbourGap = 0;
 
     // Measures the difference among the props and the other differences of the scene.
-    static Fairness of(const Scene& scene, const Difference& difference, int leastChange);
+    static Fairness of(const Scene& scene, const Difference& difference);
+    static int leastChangeOf(const Difference& difference);
 
     // What falls short, in words; empty for a fair difference.
     std::string shortfall() const;

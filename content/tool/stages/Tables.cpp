@@ -63,7 +63,7 @@ void writeStep(JsonWriter& json, const Stage& stage, int step, const Scene& scen
     int candidate = 0;
     for (const Difference& difference : scene.differences) {
         const std::string id = Stage::differenceId(step, candidate++);
-        measured.push_back({fmt::format("{} {}", stage.pictureFile(step), id), Fairness::of(scene, difference, 0)});
+        measured.push_back({fmt::format("{} {}", stage.pictureFile(step), id), Fairness::of(scene, difference)});
         json.StartObject();
         json.Key("id");
         json.String(id.c_str());
