@@ -344,12 +344,7 @@ bool Composer::standsOut(const Prop& prop) const
 
 bool Composer::offer(Difference difference)
 {
-    const auto reachOf = [](const std::optional<Prop>& prop, const std::optional<Prop>& otherwise) {
-        return Canvas::reachOf(prop ? *prop : *otherwise);
-    };
-    const Rect reach =
-        difference.tint ? difference.tint->area
-                        : reachOf(difference.left, difference.right).joined(reachOf(difference.right, difference.left));
+    const Rect reach = Canvas::reachOf(difference);
     difference.frame = frameAround(reach);
 
     const auto crowds = [&](const Difference& other) { return other.frame.grown(1).overlaps(difference.frame); };

@@ -72,12 +72,19 @@ Fairness Fairness::of(const Scene& scene, const Difference& difference)
     if (!fairness.misplacement().empty())
         return fairness;
 
-    Canvas left(scene.backdrop, difference.frame);
-    Canvas right = left;
-    left.paint(scene, Side::Left);
-    right.paint(scene, Side::Right);
-    fairness.change = left.visibleChange(right);
-    fairness.rimGap = left.depthOfChange(right);
+    // Beyond the difference's own reach both sides show the same.
+    const Rect reach = Canvas::reachOf(difference);
+    const int left = std::max(reach.x, difference.frame.x);
+    const int top = std::max(reach.y, difference.frame.y);
+    const Rect& frame = difference.frame;
+    const Rect within = {left, top, std::min(reach.x + reach.width, frame.x + frame.width) - left,
+                         std::min(reach.y + reach.height, frame.y + frame.height) - top};
+    Canvas before(scene.backdrop, within);
+    Canvas after = before;
+    before.paint(scene, Side::Left);
+    after.paint(scene, Side::Right);
+    fairness.change = before.visibleChange(after);
+    fairness.rimGap = before.depthOfChange(after, frame);
     return fairness;
 }
 
