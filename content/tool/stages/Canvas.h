@@ -25,6 +25,10 @@ public:
     // The whole picture of one side, as far as the canvas reaches: the differences first, then the props about them.
     void paint(const Scene& scene, Side side);
 
+    // A rough selection of the piece of the photo within the ellipse that fills `bounds`, for `Mask::outlined`.
+    // The canvas must hold every pixel.
+    Mask selection(const Piece& piece, const Rect& bounds) const;
+
     // How many picture pixels plainly differ from those of another canvas of the same area.
     int visibleChange(const Canvas& other) const;
     // How far inside `bounds` the outermost of those pixels lies: 0 on its edge.

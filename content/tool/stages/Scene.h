@@ -1,10 +1,12 @@
 #pragma once
 
 #include "content/tool/stages/Figure.h"
+#include "content/tool/stages/Mask.h"
 #include "content/tool/stages/Scenery.h"
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <optional>
 
 // The plan of one picture and its differences. Positions are picture pixels from the top left; angles are radians.
@@ -41,11 +43,12 @@ struct Prop {
     bool standing = false;
 };
 
-// A distinct piece of the photo in another colour.
+// A distinct piece of the picture in another colour.
 struct Tint {
-    // The bounds of the piece's ellipse.
+    // All that the mask recolours.
     Rect area;
-    const Piece* piece = nullptr;
+    // Shared by the copies of a plan.
+    std::shared_ptr<const Mask> mask;
     float hueTurn = 0;
 };
 
