@@ -46,10 +46,8 @@ vec4 sampleReduced(const Image& image, vec2 point, float reduction)
 
 bool plainlyDiffer(vec3 first, vec3 second)
 {
-    // The eye is keenest on green and dullest on blue.
-    constexpr vec3 kSensitivity = {0.55f, 0.72f, 0.42f};
     constexpr float kPlain = 0.2f;
-    const vec3 change = (first - second) * kSensitivity;
+    const vec3 change = (first - second) * kEyeSensitivity;
     return glm::dot(change, change) > kPlain * kPlain;
 }
 
@@ -132,6 +130,14 @@ Rect Canvas::reachOf(const Prop& prop)
     return Rect{corner.x, corner.y, size.x, size.y}.grown(kShadowReach);
 }
 
+Rect Canvas::reachOf(const Difference& difference)
+{
+    if (difference.tint)
+        return difference.tint->area;
+    const Rect left = reachOf(difference.left ? *difference.left : *difference.right);
+    return left.joined(reachOf(difference.right ? *difference.right : *difference.left));
+}
+
 void Canvas::paint(const Prop& prop)
 {
     const Figure& figure = *prop.figure;
@@ -200,12 +206,40 @@ void Canvas::paint(const Difference& difference, Side side)
         paint(*prop);
 }
 
+void Canvas::paint(const Scene& scene, Side side)
+{
+    for (const Difference& difference : scene.differences) {
+        if (difference.frame.overlaps(m_Area))
+            paint(difference, side);
+    }
+    for (const Prop& prop : scene.props) {
+        if (reachOf(prop).overlaps(m_Area))
+            paint(prop);
+    }
+}
+
 int Canvas::visibleChange(const Canvas& other) const
 {
     int points = 0;
     for (std::size_t i = 0; i < m_Colours.size(); ++i)
         points += plainlyDiffer(m_Colours[i], other.m_Colours[i]);
     return points * m_Stride * m_Stride;
+}
+
+int Canvas::depthOfChange(const Canvas& other, const Rect& bounds) const
+{
+    int depth = std::max(bounds.width, bounds.height);
+    for (int row = 0; row < m_Rows; ++row) {
+        for (int column = 0; column < m_Columns; ++column) {
+            const std::size_t i = row * m_Columns + column;
+            if (!plainlyDiffer(m_Colours[i], other.m_Colours[i]))
+                continue;
+            const int x = m_Area.x + column * m_Stride - bounds.x;
+            const int y = m_Area.y + row * m_Stride - bounds.y;
+            depth = std::min({depth, x, y, bounds.width - 1 - x, bounds.height - 1 - y});
+        }
+    }
+    return depth;
 }
 
 int Canvas::standingOutFrom(const Canvas& background) const

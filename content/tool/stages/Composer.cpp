@@ -2,11 +2,14 @@
 
 #include "content/tool/Fail.h"
 #include "content/tool/stages/Canvas.h"
+#include "content/tool/stages/Countries.h"
+#include "content/tool/stages/Fairness.h"
 #include "content/tool/stages/Jpeg.h"
 
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace content {
 namespace {
@@ -25,16 +28,54 @@ constexpr float kFootDrop = 0.25f;
 constexpr Rect kUsableArea = {8, 8, 488, 488};
 
 // Photos are dealt from shuffled decks, so that each has its turn before any comes again.
-const Photo& dealPhoto(const Stage& stage, int step)
+// Deals the photos of each stage, in turn, from those left in the deck: the first that looks like none dealt to it.
+// Tells whether every stage got photos unlike each other.
+bool keepLookalikesApart(const Library& library, std::vector<const Photo*>& deck, int perStage)
 {
+    bool apart = true;
+    for (std::size_t place = 0; place < deck.size(); ++place) {
+        const auto first = deck.begin() + place / perStage * perStage;
+        const auto unlike = [&](const Photo* photo) {
+            return std::none_of(first, deck.begin() + place,
+                                [&](const Photo* dealt) { return library.lookAlike(*dealt, *photo); });
+        };
+        const auto found = std::find_if(deck.begin() + place, deck.end(), unlike);
+        apart &= found != deck.end();
+        if (found != deck.end())
+            std::iter_swap(deck.begin() + place, found);
+    }
+    return apart;
+}
+
+const Photo& dealPhoto(const Library& library, const Stage& stage, int step)
+{
+    constexpr int kShuffles = 100;
     std::vector<const Photo*> deck;
     for (const Photo& photo : allPhotos()) {
         if (!stage.isLandmark || std::ranges::count(photo.themes, &sightseeingTheme()))
             deck.push_back(&photo);
     }
     const int stagesPerDeck = std::ssize(deck) / stage.stepCount();
-    Dice(kSeed - (stage.number - 1) / stagesPerDeck).shuffle(deck);
+    Dice dice(kSeed - (stage.number - 1) / stagesPerDeck);
+    dice.shuffle(deck);
+    // Another shuffle, until the stages of the deck are dealt photos that look apart.
+    for (int shuffle = 0; !stage.isLandmark && !keepLookalikesApart(library, deck, stage.stepCount()); ++shuffle) {
+        if (shuffle == kShuffles)
+            fail("the photos look too much alike to deal {}", stage.pictureFile(step));
+        dice.shuffle(deck);
+    }
     return *deck[(stage.number - 1) % stagesPerDeck * stage.stepCount() + step - 1];
+}
+
+// The steps of a stage are dealt colourings of their own, so that two photos of a kind still look apart.
+glm::vec3 gradeOf(const Stage& stage, int step)
+{
+    // Golden, cool, rosy, fresh and bright.
+    constexpr glm::vec3 kGrades[] = {
+        {1.16f, 1.03f, 0.84f}, {0.88f, 0.99f, 1.16f}, {1.14f, 0.92f, 1.04f}, {0.92f, 1.1f, 0.9f}, {1.1f, 1.1f, 1.1f}};
+    std::array<int, std::size(kGrades)> order = {0, 1, 2, 3, 4};
+    Dice(kSeed + stage.number * 10 + stage.isLandmark).shuffle(order);
+    return kGrades[order[(step - 1) % order.size()]];
 }
 
 // Frames follow the JPEG's blocks, so that one holds all the compression noise of what it covers.
@@ -84,9 +125,10 @@ Scene Composer::compose(const Library& library, const Stage& stage, int step)
 }
 
 Composer::Composer(const Library& library, const Stage& stage, int step)
-    : m_Library(library), m_Stage(stage), m_Photo(dealPhoto(stage, step)),
+    : m_Library(library), m_Stage(stage), m_Step(step), m_Photo(dealPhoto(library, stage, step)),
       m_Dice(kSeed + stage.number * 10 + (stage.isLandmark ? 0 : step)),
-      m_Theme(stage.isLandmark ? sightseeingTheme() : *m_Dice.pick(m_Photo.themes))
+      m_Theme(stage.isLandmark ? sightseeingTheme() : *m_Dice.pick(m_Photo.themes)),
+      m_Country(stage.isLandmark ? m_Theme : countryTheme(stage.episode()))
 {
 }
 
@@ -108,8 +150,7 @@ void Composer::chooseBackdrop()
     backdrop.centre = glm::clamp(m_Photo.subject * size + drift * side, vec2(side / 2), size - side / 2);
     backdrop.mirrored = m_Dice.chance(0.5f);
 
-    const float warmth = m_Dice.between(-0.1f, 0.14f);
-    backdrop.exposure = m_Photo.exposure * m_Dice.between(1, 1.2f) * glm::vec3(1 + warmth, 1, 1 - warmth);
+    backdrop.exposure = m_Photo.exposure * m_Dice.between(1, 1.12f) * gradeOf(m_Stage, m_Step);
 }
 
 void Composer::tintPiece()
@@ -134,7 +175,7 @@ void Composer::tintPiece()
     const auto mask =
         std::make_shared<const Mask>(Canvas(backdrop, ellipse.grown(kEdgeRoom)).selection(piece, ellipse).outlined());
     const Tint tint = {mask->bounds().grown(kRim), mask, chooseHueTurn()};
-    if (mask->total() > 0 && offer({.tint = tint}, 0))
+    if (mask->total() > 0 && offer({.tint = tint}))
         m_Taken.push_back(tint.area);
 }
 
@@ -172,8 +213,7 @@ void Composer::editProps()
         for (auto prop = props.begin(); prop != props.end(); ++prop) {
             if (std::ssize(m_Scene.differences) == m_Stage.candidateCount())
                 return;
-            // Turning a round or grey thing changes some pixels too, but nobody would see it.
-            if (offer(edited(*prop, edit), shareOf(*prop, edit == Edit::Mirror ? 0.36f : 0.22f))) {
+            if (offer(edited(*prop, edit))) {
                 props.erase(prop);
                 break;
             }
@@ -208,18 +248,31 @@ vec2 Composer::roomyPoint()
     return best;
 }
 
-// One of the theme's figures that the picture does not show yet, if there is one.
+// One of the figures that the picture does not show yet, if there is one: most are the country's, the rest the
+// photo's theme.
 const Figure* Composer::chooseFigure(Habitat habitat)
 {
+    constexpr float kCountryShare = 0.7f;
+    const auto charactersOf = [&](const Theme& theme) {
+        std::u32string characters;
+        if (habitat == Habitat::Air || habitat == Habitat::Anywhere)
+            characters += theme.air;
+        if (habitat == Habitat::Ground || habitat == Habitat::Anywhere)
+            characters += theme.ground;
+        if (habitat == Habitat::Water)
+            characters += theme.water;
+        m_Dice.shuffle(characters);
+        return characters;
+    };
+    std::u32string country = charactersOf(m_Country);
+    std::u32string theme = charactersOf(m_Theme);
     std::u32string characters;
-    if (habitat == Habitat::Air || habitat == Habitat::Anywhere)
-        characters += m_Theme.air;
-    if (habitat == Habitat::Ground || habitat == Habitat::Anywhere)
-        characters += m_Theme.ground;
-    if (habitat == Habitat::Water)
-        characters += m_Theme.water;
+    while (!country.empty() || !theme.empty()) {
+        std::u32string& from = theme.empty() || (!country.empty() && m_Dice.chance(kCountryShare)) ? country : theme;
+        characters += from.back();
+        from.pop_back();
+    }
 
-    m_Dice.shuffle(characters);
     for (const char32_t character : characters) {
         const Figure* figure = &m_Library.figure(character);
         const auto shows = [figure](const std::optional<Prop>& prop) { return prop && prop->figure == figure; };
@@ -298,14 +351,9 @@ bool Composer::standsOut(const Prop& prop) const
     return painted.standingOutFrom(bare) > shareOf(prop, 0.22f);
 }
 
-bool Composer::offer(Difference difference, int leastChange)
+bool Composer::offer(Difference difference)
 {
-    const auto reachOf = [](const std::optional<Prop>& prop, const std::optional<Prop>& otherwise) {
-        return Canvas::reachOf(prop ? *prop : *otherwise);
-    };
-    const Rect reach =
-        difference.tint ? difference.tint->area
-                        : reachOf(difference.left, difference.right).joined(reachOf(difference.right, difference.left));
+    const Rect reach = Canvas::reachOf(difference);
     difference.frame = frameAround(reach);
 
     const auto crowds = [&](const Difference& other) { return other.frame.grown(1).overlaps(difference.frame); };
@@ -319,9 +367,14 @@ bool Composer::offer(Difference difference, int leastChange)
     Canvas right = left;
     left.paint(difference, Side::Left);
     right.paint(difference, Side::Right);
-    if (left.visibleChange(right) < std::max(leastChange, static_cast<int>(graded(800, 520))))
+    if (left.visibleChange(right) < std::max(Fairness::leastChangeOf(difference), static_cast<int>(graded(800, 520))))
         return false;
 
+    // The sketch passes it; the full picture decides.
+    Scene probe = {.backdrop = m_Scene.backdrop, .differences = m_Scene.differences};
+    probe.differences.push_back(difference);
+    if (!Fairness::of(probe, probe.differences.back()).shortfall().empty())
+        return false;
     m_Scene.differences.push_back(difference);
     return true;
 }

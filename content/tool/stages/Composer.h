@@ -33,14 +33,17 @@ private:
     Difference edited(const Prop& prop, Edit edit);
 
     bool standsOut(const Prop& prop) const;
-    // Frames the difference and adds it to the scene, if it is fair and changes at least `leastChange` pixels.
-    bool offer(Difference difference, int leastChange);
+    // Frames the difference and adds it to the scene, if it is fair.
+    bool offer(Difference difference);
 
     const Library& m_Library;
     Stage m_Stage;
+    int m_Step;
     const Photo& m_Photo;
     Dice m_Dice;
     const Theme& m_Theme;
+    // Landmark stages keep to their theme.
+    const Theme& m_Country;
     Scene m_Scene;
     // What each prop and the tinted piece take up.
     std::vector<Rect> m_Taken;

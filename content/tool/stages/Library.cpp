@@ -1,8 +1,13 @@
 #include "content/tool/stages/Library.h"
 
 #include "content/tool/Files.h"
+#include "content/tool/stages/Countries.h"
 #include "content/tool/stages/Jpeg.h"
 #include "content/tool/stages/Parallel.h"
+
+#include <glm/common.hpp>
+
+#include <algorithm>
 
 namespace content {
 namespace {
@@ -15,6 +20,17 @@ std::string sharedFile(std::string_view name)
     return std::string(VELMORA_SHARE_DIR "/").append(name);
 }
 
+// The whole of the photo's shorter side about its subject, as plain as it comes.
+Scene sceneOf(const Photo& photo, const Image& pixels)
+{
+    Backdrop backdrop = {.photo = &pixels, .exposure = glm::vec3(photo.exposure)};
+    const glm::vec2 size = backdrop.photoSize();
+    const float side = std::min(size.x, size.y);
+    backdrop.reduction = side / kPictureSide;
+    backdrop.centre = glm::clamp(photo.subject * size, glm::vec2(side / 2), size - side / 2);
+    return {.backdrop = backdrop};
+}
+
 } // namespace
 
 Library::Library(unsigned threads)
@@ -23,12 +39,24 @@ Library::Library(unsigned threads)
         return jpeg::decode(readFile(sharedFile(photo.file)), kPhotoSide);
     });
 
+    for (std::size_t i = 0; i < m_Photos.size(); ++i)
+        m_Glances.emplace_back(sceneOf(allPhotos()[i], m_Photos[i]));
+
     std::u32string characters;
-    for (const Photo& photo : allPhotos()) {
-        for (const Theme* theme : photo.themes)
-            characters.append(theme->air).append(theme->ground).append(theme->water);
-    }
+    const auto add = [&characters](const Theme* theme) {
+        characters.append(theme->air).append(theme->ground).append(theme->water);
+    };
+    for (const Photo& photo : allPhotos())
+        std::ranges::for_each(photo.themes, add);
+    std::ranges::for_each(allCountryThemes(), add);
     m_Figures = Figure::load(sharedFile("fonts/truetype/noto/NotoColorEmoji.ttf"), characters);
+}
+
+bool Library::lookAlike(const Photo& first, const Photo& second) const
+{
+    constexpr float kLeastDistance = 0.19f;
+    const std::span<const Photo> photos = allPhotos();
+    return m_Glances[&first - photos.data()].distanceTo(m_Glances[&second - photos.data()]) < kLeastDistance;
 }
 
 } // namespace content
