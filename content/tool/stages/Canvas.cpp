@@ -158,6 +158,12 @@ void Canvas::paint(const Prop& prop)
 
 void Canvas::paint(const Tint& tint)
 {
+    if (const LandmarkPiece* piece = tint.landmarkPiece) {
+        forEachPoint(tint.area, [&](vec2 point, vec3& colour) {
+            colour = glm::mix(colour, piece->repainted(colour, tint.paint), piece->coverAt(point));
+        });
+        return;
+    }
     const Piece& piece = *tint.piece;
     const glm::mat3 hue = hueRotation(tint.hueTurn);
     const vec2 radius = vec2(tint.area.width, tint.area.height) / 2.f;

@@ -81,14 +81,16 @@ Scene Composer::compose(const Library& library, const Stage& stage, int step)
         if (std::ssize(composer.m_Scene.differences) == stage.candidateCount())
             return composer.m_Scene;
     }
-    fail("{} has no room for the differences of {}", composer.m_Photo.file, stage.pictureFile(step));
+    fail("{} has no room for the differences of {}",
+         composer.m_Landmark ? "the landmark's scene" : composer.m_Photo.file, stage.pictureFile(step));
 }
 
 Composer::Composer(const Library& library, const Stage& stage, int step)
     : m_Library(library), m_Stage(stage), m_Photo(dealPhoto(stage, step)),
+      m_Landmark(stage.isLandmark ? &library.landmarkScene(stage.number) : nullptr),
       m_Dice(kSeed + stage.number * 10 + (stage.isLandmark ? 0 : step)),
-      m_Theme(stage.isLandmark ? sightseeingTheme() : *m_Dice.pick(m_Photo.themes)),
-      m_Country(stage.isLandmark ? m_Theme : countryTheme(stage.episode()))
+      m_Theme(stage.isLandmark ? library.landmarkTheme(stage.episode()) : *m_Dice.pick(m_Photo.themes)),
+      m_Country(countryTheme(stage.episode()))
 {
 }
 
@@ -101,6 +103,10 @@ float Composer::graded(float early, float late) const
 void Composer::chooseBackdrop()
 {
     Backdrop& backdrop = m_Scene.backdrop;
+    if (m_Landmark) {
+        backdrop = {.photo = &m_Landmark->picture, .centre = vec2(kPictureSide / 2)};
+        return;
+    }
     backdrop.photo = &m_Library.pixelsOf(m_Photo);
     const vec2 size = backdrop.photoSize();
     const float side = std::min(size.x, size.y) * m_Dice.between(m_Photo.closestCrop, 1);
@@ -118,6 +124,21 @@ void Composer::tintPiece()
 {
     // A larger piece would be seen at a glance.
     constexpr int kLongestSide = 210;
+    if (m_Landmark) {
+        // A landmark has several pieces to recolour, and props keep off all of it.
+        constexpr int kLandmarkTints = 4;
+        std::vector<const LandmarkPiece*> pieces;
+        for (const LandmarkPiece& piece : m_Landmark->pieces)
+            pieces.push_back(&piece);
+        m_Dice.shuffle(pieces);
+        for (const LandmarkPiece* piece : pieces) {
+            if (std::ssize(m_Scene.differences) < kLandmarkTints)
+                offer({.tint = Tint{.area = piece->area, .landmarkPiece = piece, .paint = piece->choosePaint(m_Dice)}},
+                      0);
+        }
+        m_Taken.insert(m_Taken.end(), m_Landmark->body.begin(), m_Landmark->body.end());
+        return;
+    }
     if (m_Photo.pieces.empty() || m_Dice.chance(0.25f))
         return;
 
@@ -134,7 +155,13 @@ void Composer::tintPiece()
 void Composer::placeProps()
 {
     constexpr int kAttempts = 120;
-    const int wanted = static_cast<int>(graded(13, 22)) + (m_Stage.isLandmark ? 2 : 0);
+    // Around a landmark there is less room, and it is the landmark that the player looks at; but the props must
+    // make up for the pieces that it lacks.
+    constexpr int kDecoys = 4;
+    const int wanted = m_Landmark
+                           ? std::max(static_cast<int>(graded(11, 15)),
+                                      m_Stage.candidateCount() - static_cast<int>(m_Scene.differences.size()) + kDecoys)
+                           : static_cast<int>(graded(13, 22));
     for (int attempt = 0; attempt < kAttempts && std::ssize(m_Scene.props) < wanted; ++attempt) {
         const std::optional<Prop> prop = propAt(roomyPoint());
         if (!prop)
@@ -153,6 +180,8 @@ void Composer::editProps()
 {
     // Each kind has its turn; the second round goes to plain edits early on, and to sly ones later.
     std::vector<Edit> edits = {Edit::Remove, Edit::Add, Edit::Replace, Edit::Recolour, Edit::Mirror, Edit::Resize};
+    if (m_Landmark)
+        edits = {Edit::Remove, Edit::Add, Edit::Move, Edit::Resize, Edit::Move, Edit::Replace};
     for (const auto& [plain, sly] : {std::pair(Edit::Remove, Edit::Mirror), std::pair(Edit::Add, Edit::Resize),
                                      std::pair(Edit::Recolour, Edit::Recolour)})
         edits.push_back(m_Dice.chance(graded(0, 0.9f)) ? sly : plain);
@@ -176,6 +205,8 @@ void Composer::editProps()
 
 Habitat Composer::habitatAt(vec2 point) const
 {
+    if (m_Landmark)
+        return m_Landmark->habitatAt(point);
     const Backdrop& backdrop = m_Scene.backdrop;
     return m_Photo.habitatAt(backdrop.toPhoto(point) / backdrop.photoSize());
 }
@@ -244,7 +275,7 @@ std::optional<Prop> Composer::propAt(vec2 point)
         return {};
 
     prop.standing = habitat == Habitat::Ground || habitat == Habitat::Water;
-    prop.size = graded(70, 53) * m_Dice.between(0.82f, 1.18f);
+    prop.size = graded(70, 53) * m_Dice.between(0.82f, 1.18f) * (m_Landmark ? 0.85f : 1);
     prop.tilt = m_Dice.between(-1, 1) * (prop.standing ? 0.07f : habitat == Habitat::Air ? 0.22f : 0.45f);
     prop.mirrored = m_Dice.chance(0.5f);
     // Decoys: later on, an odd colour alone no longer gives a difference away.
@@ -288,6 +319,15 @@ Difference Composer::edited(const Prop& prop, Edit edit)
         changed.size *= graded(0.56f, 0.7f);
         if (prop.standing)
             changed.centre.y += 0.4f * (prop.size - changed.size);
+        break;
+    case Edit::Move:
+        // A little aside, on the same ground: far enough not to overlap itself much, near enough to be the same one.
+        changed.centre.x += m_Dice.sign() * prop.size * graded(1, 0.8f);
+        if (!prop.standing)
+            changed.centre.y += m_Dice.between(-0.4f, 0.4f) * prop.size;
+        if (const vec2 drop(0, prop.standing ? kFootDrop * prop.size : 0);
+            habitatAt(changed.centre + drop) != habitatAt(prop.centre + drop))
+            changed = prop;
         break;
     }
     // Otherwise the odd one out would always be on the right.

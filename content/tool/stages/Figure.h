@@ -20,6 +20,8 @@ struct Figure {
     // Points round the drawing's edge.
     std::vector<glm::vec2> outline;
 
+    // From a drawing with straight alpha and a clear edge.
+    static Figure fromPicture(const Image& picture);
     static std::map<char32_t, Figure> load(const std::string& fontFile, std::u32string_view characters);
 };
 

@@ -4,6 +4,7 @@
 #include "content/tool/stages/Countries.h"
 #include "content/tool/stages/Jpeg.h"
 #include "content/tool/stages/Parallel.h"
+#include "content/tool/stages/Stage.h"
 
 #include <algorithm>
 
@@ -21,6 +22,7 @@ std::string sharedFile(std::string_view name)
 } // namespace
 
 Library::Library(unsigned threads)
+    : m_LandmarkArt(VELMORA_LANDMARK_SHEET), m_LandmarkScenes(std::make_unique<Drawn[]>(kEpisodeCount * 4))
 {
     m_Photos = mapInParallel(allPhotos(), threads, [](const Photo& photo) {
         return jpeg::decode(readFile(sharedFile(photo.file)), kPhotoSide);
@@ -33,7 +35,23 @@ Library::Library(unsigned threads)
     for (const Photo& photo : allPhotos())
         std::ranges::for_each(photo.themes, add);
     std::ranges::for_each(allCountryThemes(), add);
+    for (int episode = 1; episode <= kEpisodeCount; ++episode) {
+        const LandmarkThings& things = m_LandmarkThings.emplace_back(landmarkThings(m_LandmarkArt.city(episode).tree));
+        m_LandmarkThemes.push_back(things.theme());
+    }
+    // The sheet's own figures stand in the private-use area.
+    for (const Theme& theme : m_LandmarkThemes)
+        add(&theme);
+    std::erase_if(characters, [](char32_t character) { return character >= U'\uE000' && character <= U'\uF8FF'; });
     m_Figures = Figure::load(sharedFile("fonts/truetype/noto/NotoColorEmoji.ttf"), characters);
+    m_Figures.merge(drawSheetFigures(m_LandmarkArt));
+}
+
+const LandmarkScene& Library::landmarkScene(int number) const
+{
+    Drawn& drawn = m_LandmarkScenes[number - 1];
+    std::call_once(drawn.once, [&] { drawn.scene = LandmarkScene::draw(m_LandmarkArt, number); });
+    return drawn.scene;
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/tool/stages/Figure.h"
+#include "content/tool/stages/LandmarkScene.h"
 #include "content/tool/stages/Scenery.h"
 
 #include <glm/vec3.hpp>
@@ -47,6 +48,9 @@ struct Tint {
     Rect area;
     const Piece* piece = nullptr;
     float hueTurn = 0;
+    // A piece of a drawn landmark takes a new colour instead.
+    const LandmarkPiece* landmarkPiece = nullptr;
+    glm::vec3 paint{};
 };
 
 // One candidate: what the left picture shows inside the frame, and what the right one shows instead.

@@ -1,0 +1,88 @@
+#include "content/tool/stages/LandmarkArt.h"
+
+#include "content/tool/Fail.h"
+#include "content/tool/Files.h"
+#include "content/tool/stages/Stage.h"
+
+#include <fmt/core.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <map>
+#include <regex>
+#include <sstream>
+
+namespace content {
+namespace {
+
+constexpr int kLandmarksPerCity = 4;
+constexpr std::string_view kTrees[] = {"park-tree", "blossom-tree", "autumn-tree", "pine", "palm"};
+
+// The symbols that a picture uses, in the order it draws them.
+std::vector<pugi::xml_node> usesOf(const pugi::xml_node& picture)
+{
+    std::vector<pugi::xml_node> uses;
+    for (const pugi::xml_node& use : picture.children("use"))
+        uses.push_back(use);
+    return uses;
+}
+
+std::string symbolOf(const pugi::xml_node& use)
+{
+    return std::string(use.attribute("href").value()).substr(1);
+}
+
+} // namespace
+
+LandmarkArt::LandmarkArt(const std::string& path) : m_Path(path)
+{
+    const std::string text = readFile(path);
+    pugi::xml_document document;
+    if (!document.load_string(text.c_str()))
+        fail("{} is not valid SVG", path);
+
+    std::ostringstream parts;
+    std::map<std::string, pugi::xml_node> pictures;
+    for (const pugi::xml_node& child : document.document_element().children()) {
+        if (std::string_view(child.name()) == "style" || std::string_view(child.name()) == "defs")
+            child.print(parts, "", pugi::format_raw);
+        else if (const pugi::xml_attribute name = child.attribute("data-picture"))
+            pictures[name.value()] = child;
+    }
+    m_Parts = parts.str();
+
+    const auto picture = [&](const std::string& name, std::size_t leastUses) {
+        const auto found = pictures.find(name);
+        if (found == pictures.end() || usesOf(found->second).size() < leastUses)
+            fail("{} has no picture {} of the usual kind", path, name);
+        return usesOf(found->second);
+    };
+    static const std::regex kScale(R"(scale\(([\d.]+))");
+    for (int episode = 1; episode <= kEpisodeCount; ++episode) {
+        const std::vector<pugi::xml_node> postcard = picture(fmt::format("episode/citymap/{}.jpg", episode), 3);
+        City& city = m_Cities.emplace_back(symbolOf(postcard[0]), symbolOf(postcard[1]), symbolOf(postcard[2]));
+        for (const pugi::xml_node& use : postcard) {
+            if (const std::string symbol = symbolOf(use); city.tree.empty() && std::ranges::count(kTrees, symbol))
+                city.tree = symbol;
+        }
+        for (int place = 1; place <= kLandmarksPerCity; ++place) {
+            const int number = (episode - 1) * kLandmarksPerCity + place;
+            const std::vector<pugi::xml_node> popup = picture(fmt::format("landmark/{}.png", number), 2);
+            std::smatch scale;
+            const std::string transform = popup[1].attribute("transform").value();
+            if (!std::regex_search(transform, scale, kScale))
+                fail("{}: landmark/{}.png places its landmark without a scale", path, number);
+            m_Landmarks.push_back({symbolOf(popup[1]), symbolOf(popup[0]).substr(std::string_view("view-").size()),
+                                   std::stof(scale.str(1))});
+        }
+    }
+}
+
+std::string LandmarkArt::drawing(int width, int height, std::string_view body) const
+{
+    return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" fill-rule="evenodd" )svg"
+                       R"svg(stroke-linejoin="round">{}{}</svg>)svg",
+                       width, height, m_Parts, body);
+}
+
+} // namespace content
