@@ -158,26 +158,41 @@ void Canvas::paint(const Prop& prop)
 
 void Canvas::paint(const Tint& tint)
 {
-    if (const LandmarkPiece* piece = tint.landmarkPiece) {
-        forEachPoint(tint.area, [&](vec2 point, vec3& colour) {
-            colour = glm::mix(colour, piece->repainted(colour, tint.paint), piece->coverAt(point));
-        });
-        return;
-    }
-    const Piece& piece = *tint.piece;
     const glm::mat3 hue = hueRotation(tint.hueTurn);
-    const vec2 radius = vec2(tint.area.width, tint.area.height) / 2.f;
-    const vec2 centre = vec2(tint.area.x, tint.area.y) + radius;
     forEachPoint(tint.area, [&](vec2 point, vec3& colour) {
-        const float hueGap = std::abs(std::remainder(hueOf(colour) - piece.hue, 360.f));
-        const float brightness = std::max({colour.r, colour.g, colour.b});
-        const float saturation = 1 - std::min({colour.r, colour.g, colour.b}) / std::max(brightness, 0.01f);
-        const float share = (1 - glm::smoothstep(0.9f, 1.f, glm::length((point - centre) / radius))) *
-                            (1 - glm::smoothstep(0.8f, 1.3f, hueGap / piece.hueSpread)) *
-                            glm::smoothstep(-0.1f, 0.1f, brightness - piece.leastBrightness) *
-                            glm::smoothstep(-0.1f, 0.1f, saturation - piece.leastSaturation);
-        colour = glm::mix(colour, recoloured(colour, hue, 1), share);
+        if (const float share = tint.mask->weightAt(point); share > 0) {
+            const vec3 changed =
+                tint.landmarkPiece ? tint.landmarkPiece->repainted(colour, tint.paint) : recoloured(colour, hue, 1);
+            colour = glm::mix(colour, changed, share);
+        }
     });
+}
+
+Mask Canvas::selection(const Piece& piece, const Rect& bounds) const
+{
+    // What is a little less like the piece still belongs to it where it touches it: curls, rims and highlights.
+    constexpr float kLikelyHue = 1.3f;
+    constexpr float kLikelyDarker = 0.12f;
+    constexpr float kLeastLikelySaturation = 0.15f;
+
+    Mask mask(m_Area);
+    const vec2 radius = vec2(bounds.width, bounds.height) / 2.f;
+    const vec2 centre = vec2(bounds.x, bounds.y) + radius;
+    for (int row = 0; row < m_Rows; ++row) {
+        for (int column = 0; column < m_Columns; ++column) {
+            const vec3 colour = m_Colours[row * m_Columns + column];
+            const vec2 point = vec2(m_Area.x + column, m_Area.y + row) + 0.5f;
+            const float hueGap = std::abs(std::remainder(hueOf(colour) - piece.hue, 360.f)) / piece.hueSpread;
+            const float brightness = std::max({colour.r, colour.g, colour.b});
+            const float saturation = 1 - std::min({colour.r, colour.g, colour.b}) / std::max(brightness, 0.01f);
+            const bool inside = glm::length((point - centre) / radius) < 1;
+            const bool sure = hueGap < 1 && brightness > piece.leastBrightness && saturation > piece.leastSaturation;
+            const bool likely = hueGap < kLikelyHue && brightness > piece.leastBrightness - kLikelyDarker &&
+                                saturation > std::max(kLeastLikelySaturation, 0.6f * piece.leastSaturation);
+            mask.at(m_Area.x + column, m_Area.y + row) = !inside ? 0 : sure ? Mask::kSure : likely ? Mask::kLikely : 0;
+        }
+    }
+    return mask;
 }
 
 void Canvas::paint(const Difference& difference, Side side)

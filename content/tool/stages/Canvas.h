@@ -18,6 +18,10 @@ public:
     void paint(const Tint& tint);
     void paint(const Difference& difference, Side side);
 
+    // A rough selection of the piece of the photo within the ellipse that fills `bounds`, for `Mask::outlined`.
+    // The canvas must hold every pixel.
+    Mask selection(const Piece& piece, const Rect& bounds) const;
+
     // How many picture pixels plainly differ from those of another canvas of the same area.
     int visibleChange(const Canvas& other) const;
     // How many picture pixels have a colour that is rare in `background`. On a busy photo a thing can change every

@@ -124,6 +124,9 @@ void Composer::tintPiece()
 {
     // A larger piece would be seen at a glance.
     constexpr int kLongestSide = 210;
+    // Room round the piece for the soft edge of its outline, and round that for the frame's own rim.
+    constexpr int kEdgeRoom = 4;
+    constexpr int kRim = 2;
     if (m_Landmark) {
         // A landmark has several pieces to recolour, and props keep off all of it.
         constexpr int kLandmarkTints = 4;
@@ -133,7 +136,10 @@ void Composer::tintPiece()
         m_Dice.shuffle(pieces);
         for (const LandmarkPiece* piece : pieces) {
             if (std::ssize(m_Scene.differences) < kLandmarkTints)
-                offer({.tint = Tint{.area = piece->area, .landmarkPiece = piece, .paint = piece->choosePaint(m_Dice)}},
+                offer({.tint = Tint{.area = piece->mask->bounds().grown(kRim),
+                                    .mask = piece->mask,
+                                    .landmarkPiece = piece,
+                                    .paint = piece->choosePaint(m_Dice)}},
                       0);
         }
         m_Taken.insert(m_Taken.end(), m_Landmark->body.begin(), m_Landmark->body.end());
@@ -147,9 +153,15 @@ void Composer::tintPiece()
     const vec2 hundredth = backdrop.photoSize() / 100.f;
     const glm::ivec2 centre = glm::round(backdrop.fromPhoto(piece.centre * hundredth));
     const glm::ivec2 radius = glm::round(piece.radius * hundredth / backdrop.reduction);
-    const Rect area = {centre.x - radius.x, centre.y - radius.y, 2 * radius.x, 2 * radius.y};
-    if (std::max(area.width, area.height) <= kLongestSide && offer({.tint = Tint{area, &piece, chooseHueTurn()}}, 0))
-        m_Taken.push_back(area);
+    const Rect ellipse = {centre.x - radius.x, centre.y - radius.y, 2 * radius.x, 2 * radius.y};
+    if (std::max(ellipse.width, ellipse.height) > kLongestSide || !kPictureArea.contains(ellipse.grown(kEdgeRoom)))
+        return;
+
+    const auto mask =
+        std::make_shared<const Mask>(Canvas(backdrop, ellipse.grown(kEdgeRoom)).selection(piece, ellipse).outlined());
+    const Tint tint = {mask->bounds().grown(kRim), mask, chooseHueTurn()};
+    if (mask->total() > 0 && offer({.tint = tint}, 0))
+        m_Taken.push_back(tint.area);
 }
 
 void Composer::placeProps()

@@ -26,8 +26,8 @@ constexpr float kEnlargement = 2.f;
 constexpr float kLargestScale = 3.3f;
 constexpr int kBandHeight = 12;
 constexpr int kBodyMargin = 6;
-// How far a new colour reaches past a piece, over its outline.
-constexpr int kEdge = 2;
+// Room round a piece for the soft edge of its mask.
+constexpr int kEdgeRoom = 4;
 constexpr glm::vec3 kLuma = {0.299f, 0.587f, 0.114f};
 // The middle tones of the sheet's coloured materials: red, gold, copper, glass, navy, green, pink, violet and tile.
 constexpr glm::vec3 kPaints[] = {{0.94f, 0.42f, 0.36f}, {1.f, 0.82f, 0.31f},   {0.49f, 0.8f, 0.7f},
@@ -132,29 +132,12 @@ std::optional<LandmarkPiece> pieceOf(const Image& layer, const std::vector<int>&
         static_cast<float>(pixels.size()) < kLeastFill * size.x * size.y)
         return {};
 
-    // The outlines about the piece take the new colour too, fading, so that none of the old one is left at the edge.
-    const Rect bounds = {low.x, low.y, size.x, size.y};
-    LandmarkPiece piece = {bounds.grown(kEdge), {}, sum / static_cast<float>(pixels.size())};
-    piece.lightness = glm::dot(piece.colour, kLuma);
-    std::vector<bool> inside(piece.area.width * piece.area.height);
+    // The mask's soft edge covers the outline about the piece, so that none of the old colour is left beside it.
+    Mask selection(Rect{low.x, low.y, size.x, size.y}.grown(kEdgeRoom));
     for (const int index : pixels)
-        inside[(index / layer.width() - piece.area.y) * piece.area.width + index % layer.width() - piece.area.x] = true;
-    piece.cover.resize(inside.size());
-    for (int y = 0; y < piece.area.height; ++y) {
-        for (int x = 0; x < piece.area.width; ++x) {
-            float nearest = kEdge + 1;
-            for (int dy = -kEdge; dy <= kEdge; ++dy) {
-                for (int dx = -kEdge; dx <= kEdge; ++dx) {
-                    const int nx = x + dx;
-                    const int ny = y + dy;
-                    if (nx >= 0 && ny >= 0 && nx < piece.area.width && ny < piece.area.height &&
-                        inside[ny * piece.area.width + nx])
-                        nearest = std::min(nearest, std::hypot(float(dx), float(dy)));
-                }
-            }
-            piece.cover[y * piece.area.width + x] = glm::clamp(1 - nearest / (kEdge + 1), 0.f, 1.f);
-        }
-    }
+        selection.at(index % layer.width(), index / layer.width()) = Mask::kSure;
+    LandmarkPiece piece = {std::make_shared<const Mask>(selection.outlined()), sum / static_cast<float>(pixels.size())};
+    piece.lightness = glm::dot(piece.colour, kLuma);
     return piece;
 }
 
@@ -197,13 +180,6 @@ std::vector<Rect> bodyOf(const Image& layer)
 }
 
 } // namespace
-
-float LandmarkPiece::coverAt(glm::vec2 point) const
-{
-    const int x = static_cast<int>(point.x) - area.x;
-    const int y = static_cast<int>(point.y) - area.y;
-    return x >= 0 && y >= 0 && x < area.width && y < area.height ? cover[y * area.width + x] : 0;
-}
 
 glm::vec3 LandmarkPiece::repainted(glm::vec3 colour, glm::vec3 paint) const
 {

@@ -3,23 +3,23 @@
 #include "content/tool/Image.h"
 #include "content/tool/stages/Dice.h"
 #include "content/tool/stages/LandmarkArt.h"
+#include "content/tool/stages/Mask.h"
 #include "content/tool/stages/Scenery.h"
 
 #include <glm/vec3.hpp>
+
+#include <memory>
 
 namespace content {
 
 // A distinct area of a drawn landmark, such as a roof, a door or a flag: pixels of one material between its outlines.
 struct LandmarkPiece {
-    // The piece with the soft edge that a new colour takes, over its outlines.
-    Rect area;
-    // One for each pixel of the area, from 0 to 1.
-    std::vector<float> cover;
+    // The piece with a soft edge over its outline, shared by the plans that recolour it.
+    std::shared_ptr<const Mask> mask;
     // Its average colour and lightness, from 0 to 1.
     glm::vec3 colour{};
     float lightness = 0;
 
-    float coverAt(glm::vec2 point) const;
     // Gives the piece `paint` in place of its own colour, keeping its shading.
     glm::vec3 repainted(glm::vec3 colour, glm::vec3 paint) const;
     // A colour of the sheet's materials that is plainly not the piece's own.

@@ -2,10 +2,12 @@
 
 #include "content/tool/stages/Figure.h"
 #include "content/tool/stages/LandmarkScene.h"
+#include "content/tool/stages/Mask.h"
 #include "content/tool/stages/Scenery.h"
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <optional>
 
 // The plan of one picture and its differences. Positions are picture pixels from the top left; angles are radians.
@@ -42,11 +44,12 @@ struct Prop {
     bool standing = false;
 };
 
-// A distinct piece of the photo in another colour.
+// A distinct piece of the picture in another colour.
 struct Tint {
-    // The bounds of the piece's ellipse.
+    // All that the mask recolours.
     Rect area;
-    const Piece* piece = nullptr;
+    // Shared by the copies of a plan.
+    std::shared_ptr<const Mask> mask;
     float hueTurn = 0;
     // A piece of a drawn landmark takes a new colour instead.
     const LandmarkPiece* landmarkPiece = nullptr;

@@ -123,7 +123,7 @@ const Photo kPhotos[] = {
     {"backgrounds/friends_by_Aitzol_Berasategi.jpg", {0.5, 0.42}, 0.7f,
      {&kPets, &kToys},
      "******** ******** **...*** ***...** ***...** ******** ******** ********", 1.1f,
-     {{{41.5, 32}, {13, 11}, 20, 30, 0, 0.4f}}}, // the upper dog
+     {{{41.5, 31}, {13, 12.5}, 20, 30, 0, 0.4f}}}, // the upper dog
     {"backgrounds/seeding_by_Clements_Engelhardt.jpg", {0.38, 0.35}, 0.7f,
      {&kGarden, &kWoodland},
      "******** **.***** **.***** ******** ******** ******** ******** ********", 1.25f,
