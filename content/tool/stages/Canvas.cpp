@@ -203,12 +203,37 @@ void Canvas::paint(const Difference& difference, Side side)
         paint(*prop);
 }
 
+void Canvas::paint(const Scene& scene, Side side)
+{
+    for (const Difference& difference : scene.differences) {
+        if (difference.frame.overlaps(m_Area))
+            paint(difference, side);
+    }
+    for (const Prop& prop : scene.props) {
+        if (reachOf(prop).overlaps(m_Area))
+            paint(prop);
+    }
+}
+
 int Canvas::visibleChange(const Canvas& other) const
 {
     int points = 0;
     for (std::size_t i = 0; i < m_Colours.size(); ++i)
         points += plainlyDiffer(m_Colours[i], other.m_Colours[i]);
     return points * m_Stride * m_Stride;
+}
+
+int Canvas::depthOfChange(const Canvas& other) const
+{
+    int depth = std::max(m_Columns, m_Rows);
+    for (int row = 0; row < m_Rows; ++row) {
+        for (int column = 0; column < m_Columns; ++column) {
+            const std::size_t i = row * m_Columns + column;
+            if (plainlyDiffer(m_Colours[i], other.m_Colours[i]))
+                depth = std::min({depth, column, row, m_Columns - 1 - column, m_Rows - 1 - row});
+        }
+    }
+    return depth * m_Stride;
 }
 
 int Canvas::standingOutFrom(const Canvas& background) const

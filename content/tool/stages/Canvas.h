@@ -17,6 +17,8 @@ public:
     void paint(const Prop& prop);
     void paint(const Tint& tint);
     void paint(const Difference& difference, Side side);
+    // The whole picture of one side, as far as the canvas reaches: the differences first, then the props about them.
+    void paint(const Scene& scene, Side side);
 
     // A rough selection of the piece of the photo within the ellipse that fills `bounds`, for `Mask::outlined`.
     // The canvas must hold every pixel.
@@ -24,6 +26,8 @@ public:
 
     // How many picture pixels plainly differ from those of another canvas of the same area.
     int visibleChange(const Canvas& other) const;
+    // How far inside the canvas the outermost of those pixels lies: 0 on its edge.
+    int depthOfChange(const Canvas& other) const;
     // How many picture pixels have a colour that is rare in `background`. On a busy photo a thing can change every
     // pixel and still be camouflaged.
     int standingOutFrom(const Canvas& background) const;

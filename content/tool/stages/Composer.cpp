@@ -3,6 +3,7 @@
 #include "content/tool/Fail.h"
 #include "content/tool/stages/Canvas.h"
 #include "content/tool/stages/Countries.h"
+#include "content/tool/stages/Fairness.h"
 #include "content/tool/stages/Jpeg.h"
 
 #include <glm/glm.hpp>
@@ -380,6 +381,11 @@ bool Composer::offer(Difference difference, int leastChange)
     if (left.visibleChange(right) < std::max(leastChange, static_cast<int>(graded(800, 520))))
         return false;
 
+    // The sketch passes it; the full picture decides.
+    Scene probe = {.backdrop = m_Scene.backdrop, .differences = m_Scene.differences};
+    probe.differences.push_back(difference);
+    if (!Fairness::of(probe, probe.differences.back(), leastChange).shortfall().empty())
+        return false;
     m_Scene.differences.push_back(difference);
     return true;
 }

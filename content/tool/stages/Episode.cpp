@@ -20,10 +20,7 @@ using Files = std::map<std::string, std::string>;
 
 std::string jpegOf(Canvas canvas, const Scene& scene, Side side)
 {
-    for (const Difference& difference : scene.differences)
-        canvas.paint(difference, side);
-    for (const Prop& prop : scene.props)
-        canvas.paint(prop);
+    canvas.paint(scene, side);
     return jpeg::encode(canvas.image());
 }
 

@@ -4,8 +4,9 @@
 #include "content/tool/Owned.h"
 
 #include <freetype/freetype.h>
-#include <glm/common.hpp>
+#include <glm/glm.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace content {
@@ -49,6 +50,56 @@ std::vector<glm::vec2> outlineOf(const Image& image)
     return outline;
 }
 
+// How much of the drawing's outline its mirror image changes, at a glance: the mirror may turn and shift a little to
+// match it, as the eye does, so that a symmetric drawing that merely leans counts as symmetric.
+float asymmetryOf(const Image& image, glm::vec2 centre)
+{
+    constexpr int kReduction = 4;
+    // A symmetric drawing leaning by half this looks like itself when mirrored.
+    constexpr float kMostTurn = 1;
+    constexpr int kTurns = 10;
+    constexpr int kMostShift = 1;
+
+    // The coverage of a coarser copy.
+    const int width = image.width() / kReduction;
+    const int height = image.height() / kReduction;
+    std::vector<float> coverage(width * height);
+    for (int y = 0; y < height * kReduction; ++y) {
+        for (int x = 0; x < width * kReduction; ++x)
+            coverage[y / kReduction * width + x / kReduction] += image.at(x, y).a / (255.f * kReduction * kReduction);
+    }
+    const auto at = [&](glm::ivec2 point) {
+        return point.x < 0 || point.y < 0 || point.x >= width || point.y >= height
+                   ? 0
+                   : coverage[point.y * width + point.x];
+    };
+
+    const glm::vec2 middle = centre / static_cast<float>(kReduction);
+    float least = 1;
+    for (int turn = -kTurns; turn <= kTurns; ++turn) {
+        const float angle = kMostTurn * static_cast<float>(turn) / kTurns;
+        const glm::mat2 mirror =
+            glm::mat2(-1, 0, 0, 1) * glm::mat2(std::cos(angle), std::sin(angle), -std::sin(angle), std::cos(angle));
+        for (int shiftX = -kMostShift; shiftX <= kMostShift; ++shiftX) {
+            for (int shiftY = -kMostShift; shiftY <= kMostShift; ++shiftY) {
+                float ink = 0;
+                float moved = 0;
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const float own = coverage[y * width + x];
+                        const glm::vec2 point = mirror * (glm::vec2(x + 0.5f, y + 0.5f) - middle) + middle;
+                        const float mirrored = at(glm::floor(point + glm::vec2(shiftX, shiftY)));
+                        ink += std::max(own, mirrored);
+                        moved += std::abs(own - mirrored);
+                    }
+                }
+                least = std::min(least, moved / std::max(ink, 1.f));
+            }
+        }
+    }
+    return least;
+}
+
 // Takes premultiplied colours with a clear margin round them.
 Figure figureOf(Image colours)
 {
@@ -68,6 +119,7 @@ Figure figureOf(Image colours)
     const glm::vec2 extent = high - low;
     figure.centre = (low + high) / 2.f;
     figure.pixelsPerUnit = (std::max(extent.x, extent.y) + std::sqrt(extent.x * extent.y)) / 2;
+    figure.asymmetry = asymmetryOf(figure.colours, figure.centre);
     for (glm::vec2& point : figure.outline)
         point = (point - figure.centre) / figure.pixelsPerUnit;
     return figure;
@@ -119,6 +171,7 @@ std::map<char32_t, Figure> Figure::load(const std::string& fontFile, std::u32str
         if (!glyph || FT_Load_Glyph(face, glyph, FT_LOAD_COLOR) || face->glyph->bitmap.pixel_mode != FT_PIXEL_MODE_BGRA)
             fail("{} has no picture for U+{:X}", fontFile, static_cast<unsigned>(character));
         figures[character] = figureOf(face->glyph->bitmap);
+        figures[character].character = character;
     }
     return figures;
 }

@@ -19,6 +19,9 @@ struct Figure {
     float pixelsPerUnit = 1;
     // Points round the drawing's edge.
     std::vector<glm::vec2> outline;
+    char32_t character = 0;
+    // The share of its ink that its mirror image moves: 0 for a symmetric drawing, upright or leaning.
+    float asymmetry = 0;
 
     // From a drawing with straight alpha and a clear edge.
     static Figure fromPicture(const Image& picture);

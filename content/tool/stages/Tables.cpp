@@ -3,12 +3,14 @@
 #include "content/tool/Fail.h"
 #include "content/tool/Files.h"
 #include "content/tool/stages/Composer.h"
+#include "content/tool/stages/Fairness.h"
 #include "content/tool/stages/Parallel.h"
 
 #include <rapidjson/document.h>
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <functional>
 
 namespace content {
 namespace {
@@ -28,6 +30,17 @@ struct StarScore {
 constexpr StarScore kStarScores[] = {
     {"star1score", 1400, 1700, 3500}, {"star2score", 2700, 3200, 5000}, {"star3score", 3600, 4500, 7000}};
 
+// One difference's figures, and where it lies.
+struct Measured {
+    std::string name;
+    Fairness fairness;
+};
+
+struct Definition {
+    std::string text;
+    std::vector<Measured> measured;
+};
+
 int scoreFor(const StarScore& star, const Stage& stage)
 {
     constexpr int kRounding = 100;
@@ -35,15 +48,17 @@ int scoreFor(const StarScore& star, const Stage& stage)
     return stage.isLandmark ? star.landmark : star.early + rise * kRounding;
 }
 
-void writeStep(JsonWriter& json, int step, const Scene& scene)
+void writeStep(JsonWriter& json, const Stage& stage, int step, const Scene& scene, std::vector<Measured>& measured)
 {
     json.Key(fmt::format("step{}_definition", step).c_str());
     json.StartArray();
     int candidate = 0;
     for (const Difference& difference : scene.differences) {
+        const std::string id = Stage::differenceId(step, candidate++);
+        measured.push_back({fmt::format("{} {}", stage.pictureFile(step), id), Fairness::of(scene, difference, 0)});
         json.StartObject();
         json.Key("id");
-        json.String(Stage::differenceId(step, candidate++).c_str());
+        json.String(id.c_str());
         for (const auto& [key, value] :
              {std::pair("x", difference.frame.x), {"y", difference.frame.y}, {"group", step}}) {
             json.Key(key);
@@ -67,13 +82,14 @@ void writeNames(JsonWriter& json, const rapidjson::Value& landmarks, unsigned nu
     }
 }
 
-std::string definitionOf(const Library& library, const Stage& stage, const rapidjson::Value& landmarks)
+Definition definitionOf(const Library& library, const Stage& stage, const rapidjson::Value& landmarks)
 {
+    Definition definition;
     rapidjson::StringBuffer text;
     JsonWriter json(text);
     json.StartObject();
     for (int step = 1; step <= stage.stepCount(); ++step)
-        writeStep(json, step, Composer::compose(library, stage, step));
+        writeStep(json, stage, step, Composer::compose(library, stage, step), definition.measured);
     for (const StarScore& star : kStarScores) {
         json.Key(star.key);
         json.Int(scoreFor(star, stage));
@@ -81,22 +97,60 @@ std::string definitionOf(const Library& library, const Stage& stage, const rapid
     if (stage.isLandmark)
         writeNames(json, landmarks, stage.number);
     json.EndObject();
-    return text.GetString();
+    definition.text = text.GetString();
+    return definition;
 }
 
 // The game reads each definition as a text of its own, under its number.
-std::string tableOf(const std::vector<std::string>& definitions)
+std::string tableOf(const std::vector<Definition>& definitions)
 {
     rapidjson::StringBuffer text;
     JsonWriter json(text);
     json.StartObject();
     int number = 0;
-    for (const std::string& definition : definitions) {
+    for (const Definition& definition : definitions) {
         json.Key(std::to_string(++number).c_str());
-        json.String(definition.c_str());
+        json.String(definition.text.c_str());
     }
     json.EndObject();
     return text.GetString();
+}
+
+// Names the weakest few by each figure, and stops at a difference that falls short.
+void checkFairness(std::vector<Measured> measured)
+{
+    constexpr std::ptrdiff_t kWeakest = 3;
+    struct Figure {
+        const char* name;
+        std::function<float(const Fairness&)> margin;
+        std::function<std::string(const Fairness&)> shown;
+    };
+    const Figure figures[] = {
+        {"change", [](const Fairness& f) { return static_cast<float>(f.change) / static_cast<float>(f.leastChange); },
+         [](const Fairness& f) { return fmt::format("{} px of {}", f.change, f.leastChange); }},
+        {"mirror", [](const Fairness& f) { return f.asymmetry; },
+         [](const Fairness& f) { return fmt::format("{:.2f} of its outline moves", f.asymmetry); }},
+        {"border", [](const Fairness& f) { return static_cast<float>(f.borderGap); },
+         [](const Fairness& f) { return fmt::format("{} px clear", f.borderGap); }},
+        {"frame", [](const Fairness& f) { return static_cast<float>(f.rimGap); },
+         [](const Fairness& f) { return fmt::format("change {} px inside", f.rimGap); }},
+        {"others", [](const Fairness& f) { return static_cast<float>(f.neighbourGap); },
+         [](const Fairness& f) { return fmt::format("{} px apart", f.neighbourGap); }},
+    };
+    fmt::print("The weakest of {} differences:\n", measured.size());
+    for (const Figure& figure : figures) {
+        const auto weakest = measured.begin() + std::min(kWeakest, std::ssize(measured));
+        std::ranges::partial_sort(measured, weakest, {},
+                                  [&](const Measured& each) { return figure.margin(each.fairness); });
+        std::string line;
+        for (auto each = measured.begin(); each != weakest; ++each)
+            line += fmt::format("; {} {}", each->name, figure.shown(each->fairness));
+        fmt::print("  {}: {}\n", figure.name, line.substr(2));
+    }
+    for (const Measured& each : measured) {
+        if (const std::string shortfall = each.fairness.shortfall(); !shortfall.empty())
+            fail("{} is unfair: it {}", each.name, shortfall);
+    }
 }
 
 } // namespace
@@ -108,6 +162,7 @@ void saveStageTables(const std::string& landmarksFile, const std::string& folder
         fail("{} is not valid JSON", landmarksFile);
 
     const Library library(threads);
+    std::vector<Measured> measured;
     for (const bool isLandmark : {true, false}) {
         std::vector<Stage> stages;
         for (int episode = 1; episode <= kEpisodeCount; ++episode) {
@@ -115,9 +170,12 @@ void saveStageTables(const std::string& landmarksFile, const std::string& folder
                                  [&](const Stage& stage) { return stage.isLandmark == isLandmark; });
         }
         const auto define = [&](const Stage& stage) { return definitionOf(library, stage, landmarks); };
-        writeFile(folder + (isLandmark ? "/landmark_stage.json" : "/stage.json"),
-                  tableOf(mapInParallel(stages, threads, define)));
+        const std::vector<Definition> definitions = mapInParallel(stages, threads, define);
+        for (const Definition& definition : definitions)
+            measured.insert(measured.end(), definition.measured.begin(), definition.measured.end());
+        writeFile(folder + (isLandmark ? "/landmark_stage.json" : "/stage.json"), tableOf(definitions));
     }
+    checkFairness(std::move(measured));
 }
 
 } // namespace content

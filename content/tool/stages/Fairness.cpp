@@ -1,0 +1,84 @@
+#include "content/tool/stages/Fairness.h"
+
+#include "content/tool/stages/Canvas.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace content {
+namespace {
+
+constexpr int kLeastChange = 450;
+constexpr float kLeastAsymmetry = 0.3f;
+constexpr int kLeastBorderGap = 2;
+constexpr int kLeastRimGap = 2;
+constexpr int kLeastNeighbourGap = 1;
+
+int gapBetween(const Rect& first, const Rect& second)
+{
+    const int across = std::max(first.x - (second.x + second.width), second.x - (first.x + first.width));
+    const int down = std::max(first.y - (second.y + second.height), second.y - (first.y + first.height));
+    return std::max(across, down);
+}
+
+int borderGapOf(const Rect& frame)
+{
+    const int left = frame.x;
+    const int top = frame.y;
+    const int right = kPictureSide - (frame.x + frame.width);
+    const int bottom = kPictureSide - (frame.y + frame.height);
+    int gap = std::min({left, top, right, bottom}) - kBorderEdge;
+    // A corner triangle reaches the frame's nearest corner first, along the diagonal.
+    for (const auto& [across, down] : {std::pair(left, top), {right, top}, {left, bottom}, {right, bottom}})
+        gap = std::min(gap, static_cast<int>(std::floor((across + down - kBorderCorner) / std::sqrt(2.f))));
+    return gap;
+}
+
+bool isMirror(const Difference& difference)
+{
+    return difference.left && difference.right && difference.left->figure == difference.right->figure &&
+           difference.left->mirrored != difference.right->mirrored;
+}
+
+} // namespace
+
+Fairness Fairness::of(const Scene& scene, const Difference& difference, int leastChange)
+{
+    Fairness fairness = {.leastChange = std::max(leastChange, kLeastChange),
+                         .borderGap = borderGapOf(difference.frame)};
+    if (isMirror(difference))
+        fairness.asymmetry = difference.left->figure->asymmetry;
+
+    Canvas left(scene.backdrop, difference.frame);
+    Canvas right = left;
+    left.paint(scene, Side::Left);
+    right.paint(scene, Side::Right);
+    fairness.change = left.visibleChange(right);
+    fairness.rimGap = left.depthOfChange(right);
+
+    fairness.neighbourGap = kPictureSide;
+    for (const Difference& other : scene.differences) {
+        if (&other != &difference)
+            fairness.neighbourGap = std::min(fairness.neighbourGap, gapBetween(other.frame, difference.frame));
+    }
+    return fairness;
+}
+
+std::string Fairness::shortfall() const
+{
+    if (change < leastChange)
+        return fmt::format("changes {} pixels of the {} it must", change, leastChange);
+    if (asymmetry < kLeastAsymmetry)
+        return fmt::format("mirrors an object that its mirror image moves by only {:.2f}", asymmetry);
+    if (borderGap < kLeastBorderGap)
+        return fmt::format("lies {} pixels from the border", borderGap);
+    if (rimGap < kLeastRimGap)
+        return fmt::format("changes pixels {} from its frame's edge", rimGap);
+    if (neighbourGap < kLeastNeighbourGap)
+        return fmt::format("lies {} pixels from another", neighbourGap);
+    return "";
+}
+
+} // namespace content
