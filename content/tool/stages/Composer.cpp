@@ -168,13 +168,11 @@ void Composer::tintPiece()
 void Composer::placeProps()
 {
     constexpr int kAttempts = 120;
-    // Around a landmark there is less room, and it is the landmark that the player looks at; but the props must
-    // make up for the pieces that it lacks.
-    constexpr int kDecoys = 4;
-    const int wanted = m_Landmark
-                           ? std::max(static_cast<int>(graded(11, 15)),
-                                      m_Stage.candidateCount() - static_cast<int>(m_Scene.differences.size()) + kDecoys)
-                           : static_cast<int>(graded(13, 22));
+    // Around a landmark there is less room, and the landmark is what the player looks at: as many props as the
+    // differences need that its pieces do not make, and a few more that stay the same.
+    const int wanted = m_Landmark ? m_Stage.candidateCount() - static_cast<int>(m_Scene.differences.size()) +
+                                        static_cast<int>(graded(3, 6))
+                                  : static_cast<int>(graded(13, 22));
     for (int attempt = 0; attempt < kAttempts && std::ssize(m_Scene.props) < wanted; ++attempt) {
         const std::optional<Prop> prop = propAt(roomyPoint());
         if (!prop)

@@ -18,10 +18,10 @@ namespace {
 constexpr float kCardSide = 216;
 constexpr float kCardHorizon = 160;
 constexpr float kWidening = kPictureSide / kCardSide;
-constexpr int kHorizon = 335;
+constexpr int kHorizon = 322;
 constexpr float kGroundStretch = (kPictureSide - kHorizon) / (kCardSide - kCardHorizon);
 // Where the landmark stands, and how much larger than in its popup.
-constexpr float kFoot = 410;
+constexpr float kFoot = 396;
 constexpr float kEnlargement = 2.f;
 constexpr float kLargestScale = 3.3f;
 constexpr int kBandHeight = 12;
@@ -110,9 +110,9 @@ std::optional<LandmarkPiece> pieceOf(const Image& layer, const std::vector<int>&
 {
     // Smaller pieces would be hard to see; larger ones would be seen at a glance.
     constexpr std::size_t kLeast = 400;
-    constexpr std::size_t kMost = 12000;
+    constexpr std::size_t kMost = 6000;
     constexpr int kThinnest = 14;
-    constexpr int kLongest = 190;
+    constexpr int kLongest = 150;
     constexpr float kLeastFill = 0.3f;
     if (pixels.size() < kLeast || pixels.size() > kMost)
         return {};

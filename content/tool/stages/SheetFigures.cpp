@@ -64,7 +64,7 @@ std::map<char32_t, Figure> drawSheetFigures(const LandmarkArt& art)
 LandmarkThings landmarkThings(const std::string& tree)
 {
     const auto kind = std::ranges::find(kTreeSymbols, tree.empty() ? "park-tree" : tree) - kTreeSymbols;
-    return {U"🎈🛩🚁🕊🪁✈🦅🪂",
+    return {U"🎈🛩🚁🕊🪁🪂🦋🐦🦅✈",
             std::u32string(U"\uE001\uE001\uE007\uE008\uE009\uE00A\uE00B⛲🚲") + static_cast<char32_t>(kFirstTree + kind),
             U"\uE000\uE000⛵🚤"};
 }
