@@ -41,15 +41,27 @@ LandmarkArt::LandmarkArt(const std::string& path) : m_Path(path)
     if (!document.load_string(text.c_str()))
         fail("{} is not valid SVG", path);
 
-    std::ostringstream parts;
+    // The first block of definitions serves every city, and each later one the city whose pictures follow it.
+    std::ostringstream shared;
+    bool sharedDefined = false;
+    std::vector<std::string> blocks;
     std::map<std::string, pugi::xml_node> pictures;
     for (const pugi::xml_node& child : document.document_element().children()) {
-        if (std::string_view(child.name()) == "style" || std::string_view(child.name()) == "defs")
-            child.print(parts, "", pugi::format_raw);
-        else if (const pugi::xml_attribute name = child.attribute("data-picture"))
-            pictures[name.value()] = child;
+        const std::string_view name = child.name();
+        if (name == "style" || (name == "defs" && !sharedDefined)) {
+            child.print(shared, "", pugi::format_raw);
+            sharedDefined = sharedDefined || name == "defs";
+        } else if (name == "defs") {
+            std::ostringstream block;
+            child.print(block, "", pugi::format_raw);
+            blocks.push_back(block.str());
+        } else if (const pugi::xml_attribute picture = child.attribute("data-picture")) {
+            pictures[picture.value()] = child;
+        }
     }
-    m_Parts = parts.str();
+    m_Shared = shared.str();
+    if (std::ssize(blocks) != kEpisodeCount)
+        fail("{} has {} blocks of a city's definitions, not one for each city", path, blocks.size());
 
     const auto picture = [&](const std::string& name, std::size_t leastUses) {
         const auto found = pictures.find(name);
@@ -60,7 +72,8 @@ LandmarkArt::LandmarkArt(const std::string& path) : m_Path(path)
     static const std::regex kScale(R"(scale\(([\d.]+))");
     for (int episode = 1; episode <= kEpisodeCount; ++episode) {
         const std::vector<pugi::xml_node> postcard = picture(fmt::format("episode/citymap/{}.jpg", episode), 3);
-        City& city = m_Cities.emplace_back(symbolOf(postcard[0]), symbolOf(postcard[1]), symbolOf(postcard[2]));
+        City& city = m_Cities.emplace_back(symbolOf(postcard[0]), symbolOf(postcard[1]), symbolOf(postcard[2]), "",
+                                           blocks[episode - 1]);
         for (const pugi::xml_node& use : postcard) {
             if (const std::string symbol = symbolOf(use); city.tree.empty() && std::ranges::count(kTrees, symbol))
                 city.tree = symbol;
@@ -78,11 +91,11 @@ LandmarkArt::LandmarkArt(const std::string& path) : m_Path(path)
     }
 }
 
-std::string LandmarkArt::drawing(int width, int height, std::string_view body) const
+std::string LandmarkArt::drawing(int width, int height, std::string_view body, const City* city) const
 {
     return fmt::format(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}" fill-rule="evenodd" )svg"
-                       R"svg(stroke-linejoin="round">{}{}</svg>)svg",
-                       width, height, m_Parts, body);
+                       R"svg(stroke-linejoin="round">{}{}{}</svg>)svg",
+                       width, height, m_Shared, city ? city->parts : "", body);
 }
 
 } // namespace content

@@ -23,6 +23,8 @@ public:
         std::string near;
         // The kind of tree that grows there; empty where the postcard shows none.
         std::string tree;
+        // The definitions of its landmarks, as text.
+        std::string parts;
     };
 
     // Ends the tool when the sheet lacks a landmark's or a city's picture.
@@ -32,13 +34,14 @@ public:
     const Landmark& landmark(int number) const { return m_Landmarks.at(number - 1); }
     const City& city(int episode) const { return m_Cities.at(episode - 1); }
 
-    // An SVG document of the given size that draws `body` with the sheet's materials and symbols at hand.
-    std::string drawing(int width, int height, std::string_view body) const;
+    // An SVG document of the given size that draws `body` with the sheet's materials and shared symbols at hand, and
+    // those of the city's landmarks if it is given. A drawing parses faster for leaving out the other cities.
+    std::string drawing(int width, int height, std::string_view body, const City* city = nullptr) const;
 
 private:
     std::string m_Path;
-    // The sheet's style and definitions, as text.
-    std::string m_Parts;
+    // The sheet's style and the definitions that every city shares, as text.
+    std::string m_Shared;
     std::vector<Landmark> m_Landmarks;
     std::vector<City> m_Cities;
 };

@@ -210,11 +210,11 @@ LandmarkScene LandmarkScene::draw(const LandmarkArt& art, int number)
     scene.below = landmark.ground == "sea" ? Habitat::Water : Habitat::Ground;
     scene.bankDepth = bankOf(ground);
 
-    const Image layer = renderSvgText(art.drawing(kPictureSide, kPictureSide, landmarkUse(landmark)));
+    const Image layer = renderSvgText(art.drawing(kPictureSide, kPictureSide, landmarkUse(landmark), &city));
     scene.body = bodyOf(layer);
     scene.pieces = piecesOf(layer);
     scene.picture = renderSvgText(
-        art.drawing(kPictureSide, kPictureSide, backgroundOf(landmark, city, ground) + landmarkUse(landmark)));
+        art.drawing(kPictureSide, kPictureSide, backgroundOf(landmark, city, ground) + landmarkUse(landmark), &city));
     return scene;
 }
 
