@@ -9,7 +9,7 @@ namespace desktop {
 namespace {
 
 constexpr const char* kUserId = "local-player";
-constexpr const char* kResourceVersion = "0007";
+constexpr const char* kResourceVersion = "0008";
 
 struct Rule {
     std::string_view command;

@@ -10,7 +10,7 @@ namespace velmora {
 
 namespace {
 
-constexpr std::string_view kBuiltInResourceVersion = "0007";
+constexpr std::string_view kBuiltInResourceVersion = "0008";
 
 constexpr StagePosition kSpots[] = {
     {-61, -170, 15, 1},  {-111, -136, 14, 2}, {-161, -102, 13, 3}, {-211, -68, 12, 4},  {-261, -32, 11, 5},

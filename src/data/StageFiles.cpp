@@ -45,9 +45,14 @@ std::string stageKey(int number)
     return lastDigits(number, 4);
 }
 
+std::string packsDirectory()
+{
+    return engine::files::writableDirectory() + "episode/";
+}
+
 std::string packDirectory()
 {
-    return fmt::format("{}episode/{}/", engine::files::writableDirectory(), GameConfig::getResourceVersion());
+    return packsDirectory() + GameConfig::getResourceVersion() + "/";
 }
 
 std::string packUrl(int episode)

@@ -11,7 +11,8 @@ namespace velmora::StageFiles {
 std::string episodeKey(int episode);
 std::string stageKey(int number);
 
-// The folder that packs are unpacked into; ends in a slash.
+// The folder that packs are unpacked into, one for each version below `packsDirectory`; both end in a slash.
+std::string packsDirectory();
 std::string packDirectory();
 std::string packUrl(int episode);
 std::string packVersionUrl();

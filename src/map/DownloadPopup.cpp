@@ -78,8 +78,10 @@ void DownloadPopup::onStartDownload()
     allowChoice(false);
     addLoadingBar();
 
+    // The new pack takes the place of another city's, and of any that an older version left: its pictures no longer
+    // fit the tables.
     const std::string directory = StageFiles::packDirectory();
-    files::remove(directory);
+    files::remove(StageFiles::packsDirectory());
     files::createDirectory(directory);
 
     // The pack counts even when the popup is gone by then.

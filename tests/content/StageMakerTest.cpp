@@ -78,6 +78,37 @@ struct Patch {
     }
 };
 
+// Which pixels of the picture the stage border covers: its picture is drawn as a nine-patch with corners of 20, 510
+// wide and centred on the picture.
+const std::vector<bool>& coveredByBorder()
+{
+    static const std::vector<bool> covered = [] {
+        constexpr int kCorner = 20;
+        constexpr int kDrawn = 510;
+        constexpr int kInset = (kDrawn - kPictureSide) / 2;
+        const auto stroke = Image::decode(contentsOf("images/stage/stage_stroke.png"));
+        std::vector<bool> mask(kPictureSide * kPictureSide);
+        if (!stroke) {
+            ADD_FAILURE() << "no picture of the stage border";
+            return mask;
+        }
+        const auto source = [&](int pixel) {
+            const int drawn = pixel + kInset;
+            if (drawn < kCorner)
+                return drawn;
+            if (drawn >= kDrawn - kCorner)
+                return drawn - kDrawn + stroke->width;
+            return kCorner + (drawn - kCorner) * (stroke->width - 2 * kCorner) / (kDrawn - 2 * kCorner);
+        };
+        for (int y = 0; y < kPictureSide; ++y) {
+            for (int x = 0; x < kPictureSide; ++x)
+                mask[y * kPictureSide + x] = stroke->at(source(x), source(y)).a > 0;
+        }
+        return mask;
+    }();
+    return covered;
+}
+
 void expectFair(const Patch& patch)
 {
     ASSERT_GE(std::min(patch.width, patch.height), kTapDisc);
@@ -87,6 +118,7 @@ void expectFair(const Patch& patch)
     constexpr int kPlainChange = 40;
     constexpr int kStrayPixels = 5; // of compression noise
     int holesInDisc = 0;
+    int underBorder = 0;
     int changed = 0;
     int changedBesideRim = 0;
     int rimChange = 0;
@@ -95,6 +127,7 @@ void expectFair(const Patch& patch)
             const int dx = 2 * x + 1 - patch.width;
             const int dy = 2 * y + 1 - patch.height;
             holesInDisc += dx * dx + dy * dy <= kTapDisc * kTapDisc && patch.at(x, y).a != 255;
+            underBorder += coveredByBorder()[(patch.top + y) * kPictureSide + patch.left + x];
 
             const int change = patch.changeAt(x, y);
             changed += change > kPlainChange;
@@ -104,6 +137,7 @@ void expectFair(const Patch& patch)
         }
     }
     EXPECT_EQ(holesInDisc, 0);
+    EXPECT_EQ(underBorder, 0) << "the border hides part of it";
     EXPECT_GE(changed, 400) << "too faint to find";
     EXPECT_LE(changedBesideRim, kStrayPixels) << "the frame cuts the change off";
     EXPECT_EQ(rimChange, 0) << "a seam";
@@ -224,6 +258,10 @@ TEST_F(StageMaker, EveryLandmarkCarriesItsNameInEachLanguage)
 
 TEST_F(StageMaker, EveryDifferenceOfTheFirstEpisodeIsFair)
 {
+    // The border covers the picture's edge and more of its corners, and nothing in the middle.
+    const std::vector<bool>& covered = coveredByBorder();
+    EXPECT_TRUE(covered[250 * kPictureSide] && covered[6 * kPictureSide + 4]);
+    EXPECT_FALSE(covered[250 * kPictureSide + 2] || covered[250 * kPictureSide + 250]);
     expectFairEpisode([](const std::string& name) { return contentsOf("images/stageimg/" + name); }, 1);
 }
 

@@ -36,9 +36,9 @@ TEST_F(GameTables, StagesBelongToEpisodesAndSpots)
 
 TEST_F(GameTables, OnlyFourLettersOrDigitsCanNameThePackFolder)
 {
-    for (const char* refused : {"", "0006", "00012", "a/..", "9/..", "9 99", "éé"}) {
+    for (const char* refused : {"", "0007", "00012", "a/..", "9/..", "9 99", "éé"}) {
         GameConfig::m_ResourceVersion = refused;
-        EXPECT_EQ(GameConfig::getResourceVersion(), "0007") << refused;
+        EXPECT_EQ(GameConfig::getResourceVersion(), "0008") << refused;
     }
     GameConfig::m_ResourceVersion = "00aZ";
     EXPECT_EQ(GameConfig::getResourceVersion(), "00aZ");
@@ -46,14 +46,14 @@ TEST_F(GameTables, OnlyFourLettersOrDigitsCanNameThePackFolder)
 
 TEST_F(GameTables, TheFirstEpisodeLiesInTheAssetsAndTheOthersInTheirPack)
 {
-    const std::string pack = files::writableDirectory() + "episode/0007/";
+    const std::string pack = files::writableDirectory() + "episode/0008/";
     EXPECT_EQ(StageFiles::frameSheet(7, false), "images/stageimg/001/0007/spot.plist");
     EXPECT_EQ(StageFiles::frameSheet(9, true), pack + "003/landmark/0009.plist");
     EXPECT_EQ(StageFiles::stepPicture(21, false, 3), pack + "002/0021/bg_03.jpg");
     EXPECT_EQ(StageFiles::stepPicture(4, true, 1), "images/stageimg/001/landmark/bg_0004.jpg");
     EXPECT_EQ(StageFiles::frameName(21, false, 3, "a"), "03/a.png");
     EXPECT_EQ(StageFiles::frameName(12, true, 1, "a"), "0012/a.png");
-    EXPECT_EQ(StageFiles::packUrl(2), buildSettings().contentUrl + "mobile/0007/002.zip");
+    EXPECT_EQ(StageFiles::packUrl(2), buildSettings().contentUrl + "mobile/0008/002.zip");
 }
 
 TEST_F(GameTables, ADefinitionThatIsMissingDamagedOrOutsideTheTableIsEmpty)

@@ -46,9 +46,9 @@ TEST_F(ServerLink, BadRequestsAreTurnedAwayAndItServesOn)
     for (const char* request :
          {"", "\x01\xff\r\n\r\n", "POST /api/interface.php HTTP/1.1\r\nContent-Length: 99\r\n\r\nparams=%",
           "POST /api/interface.php HTTP/1.1\r\nContent-Type: multipart/form-data; boundary=x\r\n\r\n--x\r\n",
-          "GET /mobile/0007/version.txt HTTP/1.1\r\nRange: bytes=90-99,200-\r\n\r\n"})
+          "GET /mobile/0008/version.txt HTTP/1.1\r\nRange: bytes=90-99,200-\r\n\r\n"})
         exchange(request);
-    for (const char* path : {"mobile/0007/001.zip", "mobile/0007/028.zip", "mobile/../server.json", ""})
+    for (const char* path : {"mobile/0008/001.zip", "mobile/0008/028.zip", "mobile/../server.json", ""})
         EXPECT_EQ(get(path).status, 404) << path;
     EXPECT_EQ(send("getUserInfo")["/coin"], "200");
 }
@@ -96,13 +96,13 @@ TEST_F(ServerLink, AScriptWaitsForItsCommandAndRequestsAreKeptAsSent)
 TEST_F(ServerLink, AHeldAnswerWaitsForItsReleaseAndHoldsUpNoOther)
 {
     server->script(Fault::held(), LocalServer::kVersionFile);
-    auto held = getLater("mobile/0007/version.txt");
+    auto held = getLater("mobile/0008/version.txt");
     waitFor([&] { return server->heldCount() == 1; });
     EXPECT_EQ(send("getUserInfo")["/coin"], "200");
     EXPECT_EQ(held.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
 
     server->release();
-    EXPECT_EQ(held.get().body, "0007\n");
+    EXPECT_EQ(held.get().body, "0008\n");
 }
 
 TEST_F(ServerLink, ItRefusesConnectionsAndComesBackOnTheSamePort)
@@ -123,7 +123,7 @@ TEST_F(ServerLink, ItRefusesConnectionsAndComesBackOnTheSamePort)
 TEST_F(ServerLink, APackIsMadeOnceWhileOtherRequestsAreServed)
 {
     writeTool("echo >>runs; while [ ! -e go ]; do sleep 0.01; done; printf '%s of %s' $1 $2 >$3");
-    auto first = getLater("mobile/0007/002.zip");
+    auto first = getLater("mobile/0008/002.zip");
     auto second = getLater("mobile/0012/002.zip");
     waitFor([&] { return exists("runs"); });
     EXPECT_EQ(send("getUserInfo")["/coin"], "200");
@@ -134,7 +134,7 @@ TEST_F(ServerLink, APackIsMadeOnceWhileOtherRequestsAreServed)
 
     restart();
     server->script(Fault::cutShort(), LocalServer::kPack);
-    const Response cut = get("mobile/0007/002.zip");
+    const Response cut = get("mobile/0008/002.zip");
     EXPECT_EQ(cut.body, "pack ");
     EXPECT_EQ(cut.announced, 9u);
     EXPECT_EQ(std::filesystem::file_size(folder + "/runs"), 1u);
@@ -142,11 +142,11 @@ TEST_F(ServerLink, APackIsMadeOnceWhileOtherRequestsAreServed)
 
 TEST_F(ServerLink, AToolThatIsMissingOrFailsLeavesNoPack)
 {
-    EXPECT_EQ(get("mobile/0007/027.zip").status, 500);
+    EXPECT_EQ(get("mobile/0008/027.zip").status, 500);
     writeTool("echo half >$3; exit 1");
-    EXPECT_EQ(get("mobile/0007/027.zip").status, 500);
+    EXPECT_EQ(get("mobile/0008/027.zip").status, 500);
     writeTool("echo whole >$3");
-    EXPECT_EQ(get("mobile/0007/027.zip").body, "whole\n");
+    EXPECT_EQ(get("mobile/0008/027.zip").body, "whole\n");
 }
 
 TEST_F(ServerLink, AStopWaitsForNoToolNoDelayAndNoSilentClient)
@@ -154,8 +154,8 @@ TEST_F(ServerLink, AStopWaitsForNoToolNoDelayAndNoSilentClient)
     writeTool("echo >started; exec sleep 3600");
     server->script(Fault::delayed(std::chrono::hours(1)), LocalServer::kVersionFile);
     const int silent = openSocket();
-    auto pack = getLater("mobile/0007/002.zip");
-    auto version = getLater("mobile/0007/version.txt");
+    auto pack = getLater("mobile/0008/002.zip");
+    auto version = getLater("mobile/0008/version.txt");
     waitFor([&] { return exists("started") && !server->requests(LocalServer::kVersionFile).empty(); });
 
     server.reset();

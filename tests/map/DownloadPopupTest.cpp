@@ -60,6 +60,26 @@ TEST_F(PackDownload, ThePackReplacesTheOneOnDiskAndTheStageToStartIsHandedBack)
     EXPECT_EQ(storedVersion(), GameConfig::getResourceVersion());
 }
 
+TEST_F(PackDownload, ACityPackOfAnOlderVersionIsReplacedOnTheNextVisitAndLeavesNothingBehind)
+{
+    arrive();
+    // An earlier game unpacked the pack of this city under its own version, and its frames no longer fit the tables.
+    const std::string older = StageFiles::packsDirectory() + "0001/";
+    const std::string olderSheet = older + "002/0021/spot.plist";
+    ASSERT_TRUE(files::createDirectory(older + "002/0021"));
+    ASSERT_TRUE(files::writeAtomically(olderSheet, "sheet"));
+    settings().setString(setting::kResourceVersion, "0001");
+
+    manager().episodeLoading(2);
+    player.settle();
+    ASSERT_TRUE(player.waitFor<DownloadPopup>());
+    download();
+
+    EXPECT_TRUE(hasWholePack(2));
+    EXPECT_EQ(storedVersion(), GameConfig::getResourceVersion());
+    EXPECT_FALSE(files::isDirectory(older));
+}
+
 TEST_F(PackDownload, WithoutANetworkNothingIsFetchedAndThePlayerMayLeave)
 {
     arrive();

@@ -211,8 +211,8 @@ TEST_F(ReturnToTheMap, ThePackIsOfferedWhenItIsMissingOrOlderThanOneThatCanBeHad
         const char* announced;
         bool offered;
     } cases[] = {
-        {"0005", "0007", true},  {"", "0007", true},  {"0007", "0007", false},
-        {"0007", "0006", false}, {"0007", "", false}, {"0007", "00123", false},
+        {"0005", "0008", true},  {"", "0008", true},  {"0008", "0008", false},
+        {"0008", "0007", false}, {"0008", "", false}, {"0008", "00123", false},
     };
     for (const auto& [stored, announced, offered] : cases) {
         settings().setString(setting::kResourceVersion, stored);

@@ -78,7 +78,7 @@ protected:
 
     ProfileSprite* addProfile(const std::string& query = "")
     {
-        return scene->add(ProfileSprite::create(server.contentUrl() + "mobile/0007/version.txt" + query,
+        return scene->add(ProfileSprite::create(server.contentUrl() + "mobile/0008/version.txt" + query,
                                                 "images/common/icon/profile.png", 50, 50));
     }
     std::size_t downloads() const { return server.requests(server.kVersionFile).size(); }

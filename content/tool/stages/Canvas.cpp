@@ -46,10 +46,8 @@ vec4 sampleReduced(const Image& image, vec2 point, float reduction)
 
 bool plainlyDiffer(vec3 first, vec3 second)
 {
-    // The eye is keenest on green and dullest on blue.
-    constexpr vec3 kSensitivity = {0.55f, 0.72f, 0.42f};
     constexpr float kPlain = 0.2f;
-    const vec3 change = (first - second) * kSensitivity;
+    const vec3 change = (first - second) * kEyeSensitivity;
     return glm::dot(change, change) > kPlain * kPlain;
 }
 

@@ -6,6 +6,9 @@ namespace content {
 
 enum class Side { Left, Right };
 
+// How plainly the eye sees a change of each channel: keenest on green and dullest on blue.
+constexpr glm::vec3 kEyeSensitivity = {0.55f, 0.72f, 0.42f};
+
 // Paints a part of a scene: every pixel for the real picture, or one in every few as a cheap sketch to judge it by.
 class Canvas {
 public:

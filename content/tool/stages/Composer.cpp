@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include <algorithm>
+#include <array>
 
 namespace content {
 namespace {
@@ -27,16 +28,54 @@ constexpr float kFootDrop = 0.25f;
 constexpr Rect kUsableArea = {8, 8, 488, 488};
 
 // Photos are dealt from shuffled decks, so that each has its turn before any comes again.
-const Photo& dealPhoto(const Stage& stage, int step)
+// Deals the photos of each stage, in turn, from those left in the deck: the first that looks like none dealt to it.
+// Tells whether every stage got photos unlike each other.
+bool keepLookalikesApart(const Library& library, std::vector<const Photo*>& deck, int perStage)
 {
+    bool apart = true;
+    for (std::size_t place = 0; place < deck.size(); ++place) {
+        const auto first = deck.begin() + place / perStage * perStage;
+        const auto unlike = [&](const Photo* photo) {
+            return std::none_of(first, deck.begin() + place,
+                                [&](const Photo* dealt) { return library.lookAlike(*dealt, *photo); });
+        };
+        const auto found = std::find_if(deck.begin() + place, deck.end(), unlike);
+        apart &= found != deck.end();
+        if (found != deck.end())
+            std::iter_swap(deck.begin() + place, found);
+    }
+    return apart;
+}
+
+const Photo& dealPhoto(const Library& library, const Stage& stage, int step)
+{
+    constexpr int kShuffles = 100;
     std::vector<const Photo*> deck;
     for (const Photo& photo : allPhotos()) {
         if (!stage.isLandmark || std::ranges::count(photo.themes, &sightseeingTheme()))
             deck.push_back(&photo);
     }
     const int stagesPerDeck = std::ssize(deck) / stage.stepCount();
-    Dice(kSeed - (stage.number - 1) / stagesPerDeck).shuffle(deck);
+    Dice dice(kSeed - (stage.number - 1) / stagesPerDeck);
+    dice.shuffle(deck);
+    // Another shuffle, until the stages of the deck are dealt photos that look apart.
+    for (int shuffle = 0; !stage.isLandmark && !keepLookalikesApart(library, deck, stage.stepCount()); ++shuffle) {
+        if (shuffle == kShuffles)
+            fail("the photos look too much alike to deal {}", stage.pictureFile(step));
+        dice.shuffle(deck);
+    }
     return *deck[(stage.number - 1) % stagesPerDeck * stage.stepCount() + step - 1];
+}
+
+// The steps of a stage are dealt colourings of their own, so that two photos of a kind still look apart.
+glm::vec3 gradeOf(const Stage& stage, int step)
+{
+    // Golden, cool, rosy, fresh and bright.
+    constexpr glm::vec3 kGrades[] = {
+        {1.16f, 1.03f, 0.84f}, {0.88f, 0.99f, 1.16f}, {1.14f, 0.92f, 1.04f}, {0.92f, 1.1f, 0.9f}, {1.1f, 1.1f, 1.1f}};
+    std::array<int, std::size(kGrades)> order = {0, 1, 2, 3, 4};
+    Dice(kSeed + stage.number * 10 + stage.isLandmark).shuffle(order);
+    return kGrades[order[(step - 1) % order.size()]];
 }
 
 // Frames follow the JPEG's blocks, so that one holds all the compression noise of what it covers.
@@ -87,7 +126,7 @@ Scene Composer::compose(const Library& library, const Stage& stage, int step)
 }
 
 Composer::Composer(const Library& library, const Stage& stage, int step)
-    : m_Library(library), m_Stage(stage), m_Photo(dealPhoto(stage, step)),
+    : m_Library(library), m_Stage(stage), m_Step(step), m_Photo(dealPhoto(library, stage, step)),
       m_Landmark(stage.isLandmark ? &library.landmarkScene(stage.number) : nullptr),
       m_Dice(kSeed + stage.number * 10 + (stage.isLandmark ? 0 : step)),
       m_Theme(stage.isLandmark ? library.landmarkTheme(stage.episode()) : *m_Dice.pick(m_Photo.themes)),
@@ -117,8 +156,7 @@ void Composer::chooseBackdrop()
     backdrop.centre = glm::clamp(m_Photo.subject * size + drift * side, vec2(side / 2), size - side / 2);
     backdrop.mirrored = m_Dice.chance(0.5f);
 
-    const float warmth = m_Dice.between(-0.1f, 0.14f);
-    backdrop.exposure = m_Photo.exposure * m_Dice.between(1, 1.2f) * glm::vec3(1 + warmth, 1, 1 - warmth);
+    backdrop.exposure = m_Photo.exposure * m_Dice.between(1, 1.12f) * gradeOf(m_Stage, m_Step);
 }
 
 void Composer::tintPiece()

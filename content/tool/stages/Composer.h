@@ -38,6 +38,7 @@ private:
 
     const Library& m_Library;
     Stage m_Stage;
+    int m_Step;
     const Photo& m_Photo;
     // Only for a landmark stage: its picture, which stands in for the photo.
     const LandmarkScene* m_Landmark;

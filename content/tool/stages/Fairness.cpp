@@ -50,6 +50,14 @@ Fairness Fairness::of(const Scene& scene, const Difference& difference, int leas
                          .borderGap = borderGapOf(difference.frame)};
     if (isMirror(difference))
         fairness.asymmetry = difference.left->figure->asymmetry;
+    fairness.neighbourGap = kPictureSide;
+    for (const Difference& other : scene.differences) {
+        if (&other != &difference)
+            fairness.neighbourGap = std::min(fairness.neighbourGap, gapBetween(other.frame, difference.frame));
+    }
+    // Painting is the costly part, and a misplaced difference is unfair whatever it changes.
+    if (!fairness.misplacement().empty())
+        return fairness;
 
     Canvas left(scene.backdrop, difference.frame);
     Canvas right = left;
@@ -57,27 +65,28 @@ Fairness Fairness::of(const Scene& scene, const Difference& difference, int leas
     right.paint(scene, Side::Right);
     fairness.change = left.visibleChange(right);
     fairness.rimGap = left.depthOfChange(right);
-
-    fairness.neighbourGap = kPictureSide;
-    for (const Difference& other : scene.differences) {
-        if (&other != &difference)
-            fairness.neighbourGap = std::min(fairness.neighbourGap, gapBetween(other.frame, difference.frame));
-    }
     return fairness;
 }
 
-std::string Fairness::shortfall() const
+std::string Fairness::misplacement() const
 {
-    if (change < leastChange)
-        return fmt::format("changes {} pixels of the {} it must", change, leastChange);
     if (asymmetry < kLeastAsymmetry)
         return fmt::format("mirrors an object that its mirror image moves by only {:.2f}", asymmetry);
     if (borderGap < kLeastBorderGap)
         return fmt::format("lies {} pixels from the border", borderGap);
-    if (rimGap < kLeastRimGap)
-        return fmt::format("changes pixels {} from its frame's edge", rimGap);
     if (neighbourGap < kLeastNeighbourGap)
         return fmt::format("lies {} pixels from another", neighbourGap);
+    return "";
+}
+
+std::string Fairness::shortfall() const
+{
+    if (std::string misplaced = misplacement(); !misplaced.empty())
+        return misplaced;
+    if (change < leastChange)
+        return fmt::format("changes {} pixels of the {} it must", change, leastChange);
+    if (rimGap < kLeastRimGap)
+        return fmt::format("changes pixels {} from its frame's edge", rimGap);
     return "";
 }
 

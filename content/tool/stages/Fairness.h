@@ -31,6 +31,10 @@ struct Fairness {
 
     // What falls short, in words; empty for a fair difference.
     std::string shortfall() const;
+
+private:
+    // What falls short of the figures that need no painting.
+    std::string misplacement() const;
 };
 
 } // namespace content

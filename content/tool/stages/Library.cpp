@@ -6,6 +6,8 @@
 #include "content/tool/stages/Parallel.h"
 #include "content/tool/stages/Stage.h"
 
+#include <glm/common.hpp>
+
 #include <algorithm>
 
 namespace content {
@@ -19,6 +21,17 @@ std::string sharedFile(std::string_view name)
     return std::string(VELMORA_SHARE_DIR "/").append(name);
 }
 
+// The whole of the photo's shorter side about its subject, as plain as it comes.
+Scene sceneOf(const Photo& photo, const Image& pixels)
+{
+    Backdrop backdrop = {.photo = &pixels, .exposure = glm::vec3(photo.exposure)};
+    const glm::vec2 size = backdrop.photoSize();
+    const float side = std::min(size.x, size.y);
+    backdrop.reduction = side / kPictureSide;
+    backdrop.centre = glm::clamp(photo.subject * size, glm::vec2(side / 2), size - side / 2);
+    return {.backdrop = backdrop};
+}
+
 } // namespace
 
 Library::Library(unsigned threads)
@@ -28,6 +41,9 @@ Library::Library(unsigned threads)
         return jpeg::decode(readFile(sharedFile(photo.file)), kPhotoSide);
     });
 
+    for (std::size_t i = 0; i < m_Photos.size(); ++i)
+        m_Glances.emplace_back(sceneOf(allPhotos()[i], m_Photos[i]));
+
     std::u32string characters;
     const auto add = [&characters](const Theme* theme) {
         characters.append(theme->air).append(theme->ground).append(theme->water);
@@ -35,10 +51,11 @@ Library::Library(unsigned threads)
     for (const Photo& photo : allPhotos())
         std::ranges::for_each(photo.themes, add);
     std::ranges::for_each(allCountryThemes(), add);
-    for (int episode = 1; episode <= kEpisodeCount; ++episode) {
-        const LandmarkThings& things = m_LandmarkThings.emplace_back(landmarkThings(m_LandmarkArt.city(episode).tree));
+    for (int episode = 1; episode <= kEpisodeCount; ++episode)
+        m_LandmarkThings.push_back(landmarkThings(m_LandmarkArt.city(episode).tree));
+    // The themes view the things, so these stay where they are from now on.
+    for (const LandmarkThings& things : m_LandmarkThings)
         m_LandmarkThemes.push_back(things.theme());
-    }
     // The sheet's own figures stand in the private-use area.
     for (const Theme& theme : m_LandmarkThemes)
         add(&theme);
@@ -52,6 +69,13 @@ const LandmarkScene& Library::landmarkScene(int number) const
     Drawn& drawn = m_LandmarkScenes[number - 1];
     std::call_once(drawn.once, [&] { drawn.scene = LandmarkScene::draw(m_LandmarkArt, number); });
     return drawn.scene;
+}
+
+bool Library::lookAlike(const Photo& first, const Photo& second) const
+{
+    constexpr float kLeastDistance = 0.19f;
+    const std::span<const Photo> photos = allPhotos();
+    return m_Glances[&first - photos.data()].distanceTo(m_Glances[&second - photos.data()]) < kLeastDistance;
 }
 
 } // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/tool/stages/Figure.h"
+#include "content/tool/stages/Glance.h"
 #include "content/tool/stages/LandmarkArt.h"
 #include "content/tool/stages/LandmarkScene.h"
 #include "content/tool/stages/Scenery.h"
@@ -18,6 +19,8 @@ public:
 
     const Image& pixelsOf(const Photo& photo) const { return m_Photos[&photo - allPhotos().data()]; }
     const Figure& figure(char32_t character) const { return m_Figures.at(character); }
+    // Whether the two photos, cropped about their subjects, look alike at a glance whatever their colouring.
+    bool lookAlike(const Photo& first, const Photo& second) const;
 
     // Drawn when first asked for, since a pack needs only four of them.
     const LandmarkScene& landmarkScene(int number) const;
@@ -32,6 +35,7 @@ private:
 
     std::vector<Image> m_Photos;
     std::map<char32_t, Figure> m_Figures;
+    std::vector<Glance> m_Glances;
     LandmarkArt m_LandmarkArt;
     std::vector<LandmarkThings> m_LandmarkThings;
     std::vector<Theme> m_LandmarkThemes;

@@ -4,6 +4,7 @@
 #include "content/tool/Files.h"
 #include "content/tool/stages/Composer.h"
 #include "content/tool/stages/Fairness.h"
+#include "content/tool/stages/Glance.h"
 #include "content/tool/stages/Parallel.h"
 
 #include <rapidjson/document.h>
@@ -36,9 +37,16 @@ struct Measured {
     Fairness fairness;
 };
 
+// The two steps of a stage that look most alike, and how far apart they are at a glance.
+struct Likeness {
+    std::string name;
+    float distance = 0;
+};
+
 struct Definition {
     std::string text;
     std::vector<Measured> measured;
+    std::optional<Likeness> likeness;
 };
 
 int scoreFor(const StarScore& star, const Stage& stage)
@@ -88,8 +96,19 @@ Definition definitionOf(const Library& library, const Stage& stage, const rapidj
     rapidjson::StringBuffer text;
     JsonWriter json(text);
     json.StartObject();
-    for (int step = 1; step <= stage.stepCount(); ++step)
-        writeStep(json, stage, step, Composer::compose(library, stage, step), definition.measured);
+    std::vector<Glance> glances;
+    for (int step = 1; step <= stage.stepCount(); ++step) {
+        const Scene scene = Composer::compose(library, stage, step);
+        writeStep(json, stage, step, scene, definition.measured);
+        const Glance glance(scene);
+        for (int earlier = 1; earlier < step; ++earlier) {
+            const float distance = glances[earlier - 1].distanceTo(glance);
+            if (!definition.likeness || distance < definition.likeness->distance)
+                definition.likeness = {fmt::format("{} and {}", stage.pictureFile(earlier), stage.pictureFile(step)),
+                                       distance};
+        }
+        glances.push_back(glance);
+    }
     for (const StarScore& star : kStarScores) {
         json.Key(star.key);
         json.Int(scoreFor(star, stage));
@@ -116,10 +135,11 @@ std::string tableOf(const std::vector<Definition>& definitions)
     return text.GetString();
 }
 
-// Names the weakest few by each figure, and stops at a difference that falls short.
-void checkFairness(std::vector<Measured> measured)
+// Names the weakest few by each figure, and stops at a difference that falls short or at steps that look alike.
+void checkFairness(std::vector<Measured> measured, std::vector<Likeness> likenesses)
 {
     constexpr std::ptrdiff_t kWeakest = 3;
+    constexpr float kLeastDistance = 0.13f;
     struct Figure {
         const char* name;
         std::function<float(const Fairness&)> margin;
@@ -147,10 +167,19 @@ void checkFairness(std::vector<Measured> measured)
             line += fmt::format("; {} {}", each->name, figure.shown(each->fairness));
         fmt::print("  {}: {}\n", figure.name, line.substr(2));
     }
+    const auto alike = likenesses.begin() + std::min(kWeakest, std::ssize(likenesses));
+    std::ranges::partial_sort(likenesses, alike, {}, &Likeness::distance);
+    std::string line;
+    for (auto each = likenesses.begin(); each != alike; ++each)
+        line += fmt::format("; {} {:.3f} apart", each->name, each->distance);
+    fmt::print("  steps: {}\n", line.substr(std::min<std::size_t>(2, line.size())));
+
     for (const Measured& each : measured) {
         if (const std::string shortfall = each.fairness.shortfall(); !shortfall.empty())
             fail("{} is unfair: it {}", each.name, shortfall);
     }
+    if (!likenesses.empty() && likenesses.front().distance < kLeastDistance)
+        fail("{} look alike", likenesses.front().name);
 }
 
 } // namespace
@@ -163,6 +192,7 @@ void saveStageTables(const std::string& landmarksFile, const std::string& folder
 
     const Library library(threads);
     std::vector<Measured> measured;
+    std::vector<Likeness> likenesses;
     for (const bool isLandmark : {true, false}) {
         std::vector<Stage> stages;
         for (int episode = 1; episode <= kEpisodeCount; ++episode) {
@@ -171,11 +201,14 @@ void saveStageTables(const std::string& landmarksFile, const std::string& folder
         }
         const auto define = [&](const Stage& stage) { return definitionOf(library, stage, landmarks); };
         const std::vector<Definition> definitions = mapInParallel(stages, threads, define);
-        for (const Definition& definition : definitions)
+        for (const Definition& definition : definitions) {
             measured.insert(measured.end(), definition.measured.begin(), definition.measured.end());
+            if (definition.likeness)
+                likenesses.push_back(*definition.likeness);
+        }
         writeFile(folder + (isLandmark ? "/landmark_stage.json" : "/stage.json"), tableOf(definitions));
     }
-    checkFairness(std::move(measured));
+    checkFairness(std::move(measured), std::move(likenesses));
 }
 
 } // namespace content
