@@ -16,7 +16,6 @@ namespace content {
 namespace {
 
 constexpr int kLandmarksPerCity = 4;
-constexpr std::string_view kTrees[] = {"park-tree", "blossom-tree", "autumn-tree", "pine", "palm"};
 
 // The symbols that a picture uses, in the order it draws them.
 std::vector<pugi::xml_node> usesOf(const pugi::xml_node& picture)
@@ -75,9 +74,12 @@ LandmarkArt::LandmarkArt(const std::string& path) : m_Path(path)
         City& city = m_Cities.emplace_back(symbolOf(postcard[0]), symbolOf(postcard[1]), symbolOf(postcard[2]), "",
                                            blocks[episode - 1]);
         for (const pugi::xml_node& use : postcard) {
-            if (const std::string symbol = symbolOf(use); city.tree.empty() && std::ranges::count(kTrees, symbol))
+            if (const std::string symbol = symbolOf(use); city.tree.empty() && std::ranges::count(kTreeKinds, symbol))
                 city.tree = symbol;
         }
+        // A city that the postcard shows without trees has palms on its coast, and trees of its parks elsewhere.
+        if (city.tree.empty())
+            city.tree = city.near == "near-coast" ? "palm" : "park-tree";
         for (int place = 1; place <= kLandmarksPerCity; ++place) {
             const int number = (episode - 1) * kLandmarksPerCity + place;
             const std::vector<pugi::xml_node> popup = picture(fmt::format("landmark/{}.png", number), 2);

@@ -6,6 +6,9 @@
 
 namespace content {
 
+// The sheet's trees, of which each city has one kind.
+inline constexpr std::string_view kTreeKinds[] = {"park-tree", "blossom-tree", "autumn-tree", "pine", "palm"};
+
 // The landmark sheet taken apart: its materials and symbols, and for each landmark its symbol, the ground of its popup
 // picture and the sky, far silhouette and ground of its city's postcard.
 class LandmarkArt {
@@ -21,7 +24,7 @@ public:
         std::string sky;
         std::string far;
         std::string near;
-        // The kind of tree that grows there; empty where the postcard shows none.
+        // The kind of tree that grows there.
         std::string tree;
         // The definitions of its landmarks, as text.
         std::string parts;

@@ -50,11 +50,6 @@ int bankOf(const std::string& ground)
     return ground == "near-shore" ? 40 : ground == "near-coast" ? 60 : 0;
 }
 
-std::string treeOf(const LandmarkArt::City& city)
-{
-    return city.tree.empty() ? "park-tree" : city.tree;
-}
-
 std::string landmarkUse(const LandmarkArt::Landmark& landmark)
 {
     const float scale = std::min(landmark.scale * kEnlargement, kLargestScale);
@@ -73,7 +68,7 @@ std::string backgroundOf(const LandmarkArt::Landmark& landmark, const LandmarkAr
     if (landmark.ground != "sea" || ground == "near-shore") {
         const int bank = kHorizon + bankOf(ground) / 2 + 6;
         for (const auto& [x, scale] : {std::pair(30, 2.8f), std::pair(470, 2.4f)})
-            body += fmt::format(R"svg(<use href="#{}" transform="translate({} {}) scale({} {})"/>)svg", treeOf(city), x,
+            body += fmt::format(R"svg(<use href="#{}" transform="translate({} {}) scale({} {})"/>)svg", city.tree, x,
                                 bank + 14 - scale * 4, scale, -scale);
     }
     return body;

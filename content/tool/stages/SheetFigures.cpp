@@ -34,7 +34,7 @@ constexpr SheetFigure kSheetFigures[] = {
     {U'\uE00B', R"svg(<g stroke-width=".6"><use href="#flag" class="navy"/></g>)svg", 10, 15},
 };
 // clang-format on
-constexpr std::string_view kTreeSymbols[] = {"park-tree", "blossom-tree", "autumn-tree", "pine", "palm"};
+// The trees stand in the order of their kinds.
 constexpr char32_t kFirstTree = U'\uE002';
 
 // Big enough for the largest prop, as the emoji are.
@@ -63,7 +63,7 @@ std::map<char32_t, Figure> drawSheetFigures(const LandmarkArt& art)
 
 LandmarkThings landmarkThings(const std::string& tree)
 {
-    const auto kind = std::ranges::find(kTreeSymbols, tree.empty() ? "park-tree" : tree) - kTreeSymbols;
+    const auto kind = std::ranges::find(kTreeKinds, tree) - std::ranges::begin(kTreeKinds);
     return {U"🎈🛩🚁🕊🪁🪂🦋🐦🦅✈",
             std::u32string(U"\uE001\uE001\uE007\uE008\uE009\uE00A\uE00B⛲🚲") + static_cast<char32_t>(kFirstTree + kind),
             U"\uE000\uE000⛵🚤"};
