@@ -1,5 +1,7 @@
 #include "content/tool/stages/Canvas.h"
 
+#include "content/tool/stages/LandmarkScene.h"
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/glm.hpp>
 

@@ -174,11 +174,15 @@ void Composer::tintPiece()
             pieces.push_back(&piece);
         m_Dice.shuffle(pieces);
         for (const LandmarkPiece* piece : pieces) {
-            if (std::ssize(m_Scene.differences) < kLandmarkTints)
+            // Two pieces of one colour, such as a pair of towers, would look like one change that needs two taps.
+            const auto twin = [&](const Difference& other) {
+                return other.tint && other.tint->landmarkPiece && other.tint->landmarkPiece->matches(*piece);
+            };
+            if (std::ssize(m_Scene.differences) < kLandmarkTints && std::ranges::none_of(m_Scene.differences, twin))
                 offer({.tint = Tint{.area = piece->mask->bounds().grown(kRim),
                                     .mask = piece->mask,
                                     .landmarkPiece = piece,
-                                    .paint = piece->choosePaint(m_Dice)}},
+                                    .paint = piece->choosePaint(m_Dice, graded(0, 1))}},
                       0);
         }
         m_Taken.insert(m_Taken.end(), m_Landmark->body.begin(), m_Landmark->body.end());

@@ -14,9 +14,10 @@
 namespace content {
 namespace {
 
-// The postcard's sky and ground are 216 wide, and its ground begins at 160.
+// The postcard's sky and ground are 216 wide, its ground begins at 160 and its far silhouette ends at 170.
 constexpr float kCardSide = 216;
 constexpr float kCardHorizon = 160;
+constexpr float kCardFarEnd = 170;
 constexpr float kWidening = kPictureSide / kCardSide;
 constexpr int kHorizon = 322;
 constexpr float kGroundStretch = (kPictureSide - kHorizon) / (kCardSide - kCardHorizon);
@@ -62,14 +63,15 @@ std::string backgroundOf(const LandmarkArt::Landmark& landmark, const LandmarkAr
 {
     std::string body = fmt::format(R"svg(<use href="#{}" transform="scale({})"/>)svg", city.sky, kWidening);
     body += fmt::format(R"svg(<use href="#{}" transform="translate(0 {}) scale({})"/>)svg", city.far,
-                        kHorizon + 2 - 170 * kWidening, kWidening);
+                        kHorizon + 2 - kCardFarEnd * kWidening, kWidening);
     body += fmt::format(R"svg(<use href="#{}" transform="translate(0 {}) scale({} {})"/>)svg", ground,
                         kHorizon - kCardHorizon * kGroundStretch, kWidening, kGroundStretch);
+    // Trees stand at the edges, on the land or on the far bank of the water.
     if (landmark.ground != "sea" || ground == "near-shore") {
-        const int bank = kHorizon + bankOf(ground) / 2 + 6;
+        const int foot = kHorizon + bankOf(ground) / 2 + 9;
         for (const auto& [x, scale] : {std::pair(30, 2.8f), std::pair(470, 2.4f)})
             body += fmt::format(R"svg(<use href="#{}" transform="translate({} {}) scale({} {})"/>)svg", city.tree, x,
-                                bank + 14 - scale * 4, scale, -scale);
+                                foot, scale, -scale);
     }
     return body;
 }
@@ -176,22 +178,35 @@ std::vector<Rect> bodyOf(const Image& layer)
 
 } // namespace
 
+bool LandmarkPiece::matches(const LandmarkPiece& other) const
+{
+    constexpr float kLeastGap = 0.05f;
+    return glm::all(glm::lessThan(glm::abs(colour - other.colour), glm::vec3(kLeastGap)));
+}
+
 glm::vec3 LandmarkPiece::repainted(glm::vec3 colour, glm::vec3 paint) const
 {
     return glm::min(paint * (glm::dot(colour, kLuma) + 0.02f) / (lightness + 0.02f), 1.f);
 }
 
-glm::vec3 LandmarkPiece::choosePaint(Dice& dice) const
+glm::vec3 LandmarkPiece::choosePaint(Dice& dice, float subtlety) const
 {
-    // Far enough from the piece's colour that nobody would call the two alike, in the eye's own weighting.
+    // Far enough from the piece's colour that nobody would call the two alike, in the eye's own weighting; the
+    // subtler, the more it keeps to the nearest of those.
     constexpr glm::vec3 kSensitivity = {0.55f, 0.72f, 0.42f};
     constexpr float kLeastGap = 0.22f;
-    std::vector<glm::vec3> paints;
+    constexpr float kSubtlestShare = 0.4f;
+    std::vector<std::pair<float, glm::vec3>> paints;
     for (const glm::vec3 paint : kPaints) {
-        if (glm::length((repainted(colour, paint) - colour) * kSensitivity) > kLeastGap)
-            paints.push_back(paint);
+        if (const float gap = glm::length((repainted(colour, paint) - colour) * kSensitivity); gap > kLeastGap)
+            paints.emplace_back(gap, paint);
     }
-    return paints.empty() ? kPaints[0] : dice.pick(paints);
+    if (paints.empty())
+        return kPaints[0];
+    std::ranges::sort(paints, {}, &std::pair<float, glm::vec3>::first);
+    const float share = glm::mix(1.f, kSubtlestShare, subtlety);
+    const auto choices = std::max<std::size_t>(1, static_cast<std::size_t>(std::ceil(share * paints.size())));
+    return paints[dice.below(choices)].second;
 }
 
 LandmarkScene LandmarkScene::draw(const LandmarkArt& art, int number)

@@ -20,10 +20,12 @@ struct LandmarkPiece {
     glm::vec3 colour{};
     float lightness = 0;
 
+    // Whether the two have nearly the same colour.
+    bool matches(const LandmarkPiece& other) const;
     // Gives the piece `paint` in place of its own colour, keeping its shading.
     glm::vec3 repainted(glm::vec3 colour, glm::vec3 paint) const;
-    // A colour of the sheet's materials that is plainly not the piece's own.
-    glm::vec3 choosePaint(Dice& dice) const;
+    // A colour of the sheet's materials that is plainly not the piece's own; from 0 to 1, the subtler the nearer.
+    glm::vec3 choosePaint(Dice& dice, float subtlety) const;
 };
 
 // The picture of a landmark stage, drawn from the landmark sheet: the city's sky and far silhouette, the landmark large

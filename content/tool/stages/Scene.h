@@ -1,7 +1,6 @@
 #pragma once
 
 #include "content/tool/stages/Figure.h"
-#include "content/tool/stages/LandmarkScene.h"
 #include "content/tool/stages/Mask.h"
 #include "content/tool/stages/Scenery.h"
 
@@ -12,6 +11,8 @@
 
 // The plan of one picture and its differences. Positions are picture pixels from the top left; angles are radians.
 namespace content {
+
+struct LandmarkPiece;
 
 constexpr int kPictureSide = 500;
 constexpr Rect kPictureArea = {0, 0, kPictureSide, kPictureSide};
