@@ -63,6 +63,14 @@ Fault Fault::cutShort()
     return {.delivery = Delivery::Half};
 }
 
+Fault Fault::longerThan(std::size_t bytes)
+{
+    return {.afterEncoding = [bytes](std::string answer) {
+        answer.resize(std::max(answer.size(), bytes + 1), ' ');
+        return answer;
+    }};
+}
+
 Fault Fault::damaged()
 {
     return {.afterEncoding = [](std::string bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -24,9 +25,10 @@ struct Fault {
     static Fault refusing();
 
     // These carry the command out and then spoil or hold up its real answer.
-    static Fault rewritten(Rewrite rewrite); // gets the plain JSON or the pack's bytes, on a server thread
-    static Fault cutShort();                 // half of the announced body arrives
-    static Fault damaged();                  // the right length, with wrong bytes in the middle
+    static Fault rewritten(Rewrite rewrite);    // gets the plain JSON or the pack's bytes, on a server thread
+    static Fault cutShort();                    // half of the announced body arrives
+    static Fault longerThan(std::size_t bytes); // the answer with filler behind it, one byte more than that in all
+    static Fault damaged();                     // the right length, with wrong bytes in the middle
     static Fault delayed(std::chrono::milliseconds realTime);
     static Fault held(); // until LocalServer::release
 

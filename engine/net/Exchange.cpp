@@ -130,14 +130,15 @@ HttpResponse transfer(const HttpRequest& request, const std::stop_token& stop, c
     configure(exchange, request);
     const CURLcode result = perform(session.get(), exchange.handle.get(), stop);
 
+    // The status that arrived stands even when the body broke off after it: the server has heard the request.
     long code = 0;
-    if (result == CURLE_OK)
-        curl_easy_getinfo(exchange.handle.get(), CURLINFO_RESPONSE_CODE, &code);
-    else if (!stop.stop_requested()) // a query may hold a secret
-        logInfo("no answer from {}: {}", request.url.substr(0, request.url.find('?')), curl_easy_strerror(result));
+    curl_easy_getinfo(exchange.handle.get(), CURLINFO_RESPONSE_CODE, &code);
+    if (result != CURLE_OK && !stop.stop_requested()) // a query may hold a secret
+        logInfo("{} from {}: {}", code == 0 ? "no answer" : "no whole answer",
+                request.url.substr(0, request.url.find('?')), curl_easy_strerror(result));
 
     immortal<SessionPool>()->giveBack(std::move(session));
-    return {static_cast<int>(code), code / 100 == 2};
+    return {static_cast<int>(code), result == CURLE_OK && code / 100 == 2};
 }
 
 void closeIdleSessions()

@@ -47,9 +47,10 @@ HttpResponse fetch(const HttpRequest& request, const std::stop_token& stop, cons
 HttpResponse fetch(const HttpRequest& request, const std::stop_token& stop, std::size_t limit)
 {
     std::string body;
-    HttpResponse response =
-        fetch(request, stop, [&](std::string_view piece, std::int64_t) { return body.append(piece).size() <= limit; });
-    if (response.code != 0)
+    HttpResponse response = fetch(request, stop, [&](std::string_view piece, std::int64_t total) {
+        return total <= static_cast<std::int64_t>(limit) && body.append(piece).size() <= limit;
+    });
+    if (response.succeeded)
         response.body = std::move(body);
     return response;
 }

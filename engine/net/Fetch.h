@@ -15,7 +15,7 @@ using BodySink = std::function<bool(std::string_view piece, std::int64_t total)>
 // The body goes to the sink, and that of the response stays empty.
 HttpResponse fetch(const HttpRequest& request, const std::stop_token& stop, const BodySink& sink);
 
-// Gives up on a body that is longer than `limit` bytes.
+// Gives up on a body that is, or is announced as, longer than `limit` bytes.
 HttpResponse fetch(const HttpRequest& request, const std::stop_token& stop, std::size_t limit);
 
 // Closes the connections that were kept open for the next exchange.

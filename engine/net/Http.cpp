@@ -6,17 +6,12 @@
 #include <memory>
 
 namespace engine {
-namespace {
-
-constexpr std::size_t kLongestBody = 16 << 20;
-
-} // namespace
 
 void sendHttp(HttpRequest request, std::function<void(const HttpResponse&)> handler)
 {
     const auto response = std::make_shared<HttpResponse>();
     auto transfer = [response, request = std::move(request)](const std::stop_token& stop) {
-        *response = fetch(request, stop, kLongestBody);
+        *response = fetch(request, stop, kLongestHttpBody);
     };
     jobs::start(std::move(transfer), [response, handler = std::move(handler)] {
         if (handler)

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 // The HTTP client: http and https only, certificates verified, bodies bounded.
 namespace engine {
+
+// A longer answer is given up on.
+inline constexpr std::size_t kLongestHttpBody = 16 << 20;
 
 struct HttpRequest {
     enum class Method { Get, Post };
@@ -18,9 +22,9 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
-    int code = 0;           // 0 for a refused connection, a time-out, or a body cut short or too long
-    bool succeeded = false; // the whole of a 2xx answer arrived
-    std::string body;
+    int code = 0;           // the status that arrived; 0 when none did: a refused connection, or a time-out before it
+    bool succeeded = false; // a 2xx status, and the whole of its body arrived within the bound
+    std::string body;       // that of a success; empty otherwise
 };
 
 // Transfers off the main thread. The handler is called once, and is called and destroyed on the main thread.

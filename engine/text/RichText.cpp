@@ -24,9 +24,9 @@ bool RichText::init(Size size, HorizontalAlign alignment)
     return true;
 }
 
-void RichText::addText(const std::string& text, const std::string& fontName, int fontSize, Rgba color)
+void RichText::addText(const std::string& text, const std::string& fontName, int fontSize, Rgba color, bool isLink)
 {
-    m_Runs.push_back({text, immortal<FontNames>()->files[fontName], fontSize, color});
+    m_Runs.push_back({text, immortal<FontNames>()->files[fontName], fontSize, color, isLink});
     m_LaidOutFor.reset();
 }
 
@@ -36,6 +36,14 @@ void RichText::addLineBreak()
     TextRun lineBreak = m_Runs.empty() ? TextRun() : m_Runs.back();
     lineBreak.text = '\n';
     m_Runs.push_back(std::move(lineBreak));
+    m_LaidOutFor.reset();
+}
+
+void RichText::setLinkShadow(Rgba color, Vec2 offset, int blur)
+{
+    m_LinkLook.shadowColor = color;
+    m_LinkLook.shadowOffset = offset;
+    m_LinkLook.shadowBlur = blur;
     m_LaidOutFor.reset();
 }
 
@@ -52,7 +60,7 @@ void RichText::draw(Renderer& renderer, const Paint& paint)
     if (std::exchange(m_LaidOutFor, size()) != size()) {
         TextLayout layout = TextLayout::of(m_Runs, {m_Alignment, width()});
         const Vec2 topLeft((width() - layout.size.width) * shareOnLeft(m_Alignment), height());
-        m_Painter.set(std::move(layout), topLeft, {});
+        m_Painter.set(std::move(layout), topLeft, m_LinkLook);
     }
     m_Painter.draw(renderer, paint, scale());
 }

@@ -10,8 +10,12 @@ public:
     static RichText* create(Size size, HorizontalAlign alignment);
     bool init(Size size, HorizontalAlign alignment);
 
-    void addText(const std::string& text, const std::string& fontName, int fontSize, Rgba color);
+    // A link is a piece that takes the link look below.
+    void addText(const std::string& text, const std::string& fontName, int fontSize, Rgba color, bool isLink = false);
     void addLineBreak();
+
+    // Cast by the links alone.
+    void setLinkShadow(Rgba color, Vec2 offset, int blur);
 
     // All the pieces joined, with "\n" for each line break.
     std::string text() const;
@@ -22,6 +26,7 @@ protected:
 private:
     std::vector<TextRun> m_Runs;
     HorizontalAlign m_Alignment = HorizontalAlign::Left;
+    TextEffects m_LinkLook{.linksOnly = true};
     std::optional<Size> m_LaidOutFor;
     TextPainter m_Painter;
 };

@@ -62,7 +62,7 @@ void appendLetters(std::vector<Letter>& letters, const TextRun& run)
         if (!letters.empty() && letters.back().glyph.font == font)
             letters.back().advance += font->kerning(letters.back().glyph.index, index) * size;
         letters.push_back({character,
-                           {font, index, size, run.color, {0, 0}},
+                           {font, index, size, run.color, {0, 0}, run.isLink},
                            fonts.own()->capitalMiddle() * size,
                            font->advance(index) * size});
     }

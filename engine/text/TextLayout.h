@@ -19,6 +19,7 @@ struct TextRun {
     std::string fontFile;
     int fontSize = 0;
     Rgba color = kWhite;
+    bool isLink = false;
 };
 
 // How text is broken into lines and how these stand.
@@ -36,6 +37,7 @@ struct TextLayout {
         float size;
         Rgba color;
         Vec2 pen; // on the baseline, from the text's top left
+        bool isLink = false;
     };
 
     static TextLayout of(std::span<const TextRun> runs, const TextFlow& flow);

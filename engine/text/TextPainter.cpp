@@ -84,6 +84,8 @@ void TextPainter::addLayer(std::optional<Rgba> color, int outline, int blur, Vec
                      .blur = std::clamp(static_cast<int>(static_cast<float>(blur) * m_PixelsPerUnit), 0, kWidestBlur)};
 
     for (const TextLayout::Glyph& glyph : m_Layout.glyphs) {
+        if (color && m_Effects.linksOnly && !glyph.isLink)
+            continue;
         style.size = roundTo(kSizeSteps, glyph.size * m_PixelsPerUnit);
         const Vec2 pen = (glyph.pen - origin) * m_PixelsPerUnit;
         const float x = roundTo(style.size <= kLargestShiftedGlyph ? kShiftSteps : 1, pen.x);

@@ -15,6 +15,7 @@ struct TextEffects {
     Rgba shadowColor;
     Vec2 shadowOffset{0, 0};
     int shadowBlur = 0;
+    bool linksOnly = false; // the letters of other pieces have none of these
 };
 
 // Draws a laid-out text with glyphs that are made for the screen's pixels.

@@ -134,8 +134,9 @@ int UserInfo::getPlayLandmarkEpisode() const
 
 int UserInfo::getBestBuyCoin() const
 {
+    // From the largest pack down, so that a tie goes to the larger one. Counters from the server may be negative.
     const auto best = std::max_element(m_BuyCoin.rbegin(), m_BuyCoin.rend());
-    return *best > 0 ? static_cast<int>(m_BuyCoin.rend() - best) : 0;
+    return *best != 0 ? static_cast<int>(m_BuyCoin.rend() - best) : 0;
 }
 
 int UserInfo::getMaxBuyCoin() const

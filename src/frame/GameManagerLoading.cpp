@@ -95,7 +95,7 @@ void GameManager::connectCompleted(bool ok, const JsonValue& answer)
     user->m_UserId = JsonUtil::getStr(answer, "userid");
     user->m_IsNewUser = JsonUtil::getStr(answer, "isnewuser") == "1";
     GameConfig::m_ResourceVersion = JsonUtil::getStr(answer, "resource_version");
-    NetworkHandler::getInstance()->m_SessionKey = JsonUtil::getStr(answer, "sessionkey");
+    NetworkHandler::getInstance()->takeSessionKey(answer);
     user->setStageData(JsonUtil::getMember(answer, "stages"), true);
     gameLoading();
 }

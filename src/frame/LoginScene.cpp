@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kLoginCountKey = "velmora_login_count";
 constexpr float kRefreshSeconds = 10;
-constexpr Size kLoginIcon{34, 34};
 
 bool isLoggedIn()
 {
@@ -36,8 +35,7 @@ void LoginScene::onEnterFinished()
         kit::button(buttonSheet("images/common/btn/btn_bb.png"), {"btn_sans_002", 40, "common_button_login", 60, 6, 10},
                     [this] { loginButtonCallback(); });
     m_LoginButton->setTag(0);
-    // The label's box begins 69 from the sheet's left edge, and a long word fills it: the icon must end before.
-    m_LoginButton->addIcon(kit::picture("images/common/icon/facebook.png", kLoginIcon), 50, 6);
+    m_LoginButton->addIcon(kit::picture("images/common/icon/facebook.png"), 50, 6);
     add(m_LoginButton, {middle - 130, 92});
     loginUpdate();
 

@@ -3,6 +3,7 @@
 #include "data/BuildSettings.h"
 #include "data/DatabaseUtil.h"
 #include "data/UserInfo.h"
+#include "engine/core/Log.h"
 #include "frame/GameManager.h"
 #include "frame/SystemPopup.h"
 #include "host/HostBridge.h"
@@ -56,9 +57,16 @@ void NetworkHandler::initNetwork()
 void NetworkHandler::resetBefore(int seqIndex)
 {
     m_FailCount = m_ReconnectCount = m_ReconnectStatus = 0;
-    // The next connect opens a session of its own, and a key that spoiled every request must not outlive this one.
-    m_SessionKey.clear();
     dropQueue(seqIndex);
+}
+
+void NetworkHandler::takeSessionKey(const JsonValue& answer)
+{
+    m_SessionKey = JsonUtil::getStr(answer, "sessionkey");
+    if (m_SessionKey.size() > kLongestSessionKey) {
+        logWarning("a session key of {} bytes was refused", m_SessionKey.size());
+        m_SessionKey.clear();
+    }
 }
 
 void NetworkHandler::reconnect()
@@ -211,7 +219,7 @@ void NetworkHandler::onLoginCompleted(bool ok, JsonDocument& answer)
 {
     m_State = NET_IDLE;
     if (ok) {
-        m_SessionKey = JsonUtil::getStr(answer, "sessionkey");
+        takeSessionKey(answer);
     } else if (checkInternetConnected()) {
         // The waiting requests belong to the scene that is left.
         dropQueue(m_SeqIndex);

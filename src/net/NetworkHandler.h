@@ -2,6 +2,7 @@
 
 #include "net/NetworkRequest.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,11 +27,16 @@ public:
     ~NetworkHandler() override;
 
     void initNetwork();
-    // The two ways on from a lost connection: drop the queue and the session, or try again.
+    // The two ways on from a lost connection: drop the queue, or try again. Neither changes the state or the session.
     void reset() { resetBefore(m_SeqIndex); }
     void reconnect();
     // As reset, but the requests numbered from `seqIndex` on stay queued.
     void resetBefore(int seqIndex);
+
+    // Takes the session key of a connect or login answer. A longer one than this is no key that a server means, and
+    // would go with every request: it is refused, so that the next request finds no session and a login makes one.
+    static constexpr std::size_t kLongestSessionKey = 1024;
+    void takeSessionKey(const JsonValue& answer);
 
     // A later poll sends it.
     void sendRequest(NetworkRequest* request);

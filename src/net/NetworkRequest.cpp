@@ -148,6 +148,8 @@ void NetworkRequest::handleResponse(const HttpResponse* response)
         return;
     }
 
+    // The server has heard the request, so an answer that cannot be used, one whose body broke off or ran past the
+    // bound included, is a failure to be sent again and never an offline completion.
     handler->m_OutageShown = false;
     JsonDocument answer = readAnswer(*response);
     switch (JsonUtil::getInt(answer, "packet_status", PACKET_ERROR)) {

@@ -36,7 +36,7 @@ void FriendPicker::addGrid(const Layout& layout)
     const int count = static_cast<int>(m_Friends.size());
     const int cells = (count + kColumns - 1) / kColumns * kColumns;
     m_List = ListScrollView::create(570, layout.listHeight, kCellHeight, cells, ScrollView::Direction::Vertical,
-                                    kColumns, 2 * layout.margin);
+                                    kColumns, layout.margin);
 
     const float top = m_List->container()->height() - 2 * layout.margin;
     for (int i = 0; i < count; ++i) {
@@ -46,7 +46,8 @@ void FriendPicker::addGrid(const Layout& layout)
         m_List->addRow(RequestItem::create({i < kMaxFriendsAtOnce, who.socialId, who.userIdx, who.name, "", i + 1}),
                        i + 1, {kCellWidth * column, top - kCellHeight * row});
     }
-    add(kit::panelWindow({570, 265}, {0, -24}, 0.05f))->add(m_List, {-285, layout.listY});
+    add(kit::panelWindow({layout.windowWidth, 265}, {0, -24}, 0.05f, kit::kLargeCorners))
+        ->add(m_List, {-285, layout.listY});
 }
 
 void FriendPicker::onCheckAllHandler(bool checked)

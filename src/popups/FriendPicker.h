@@ -15,7 +15,8 @@ public:
     struct Layout {
         int listY = 0;
         int listHeight = 0;
-        int margin = 0;
+        int margin = 0; // the list's length beyond its lines; the first line stands twice that below its top
+        int windowWidth = 0;
         int buttonY = 0;
     };
     // Told the ticked friends, who may be none.

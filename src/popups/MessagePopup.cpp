@@ -114,7 +114,7 @@ void MessagePopup::createInbox()
         row->m_RemoveCallback = [this](int removed) { onRemoveItem(removed); };
         m_List->addRow(row, tag++, {0, 0});
     }
-    m_ContentNode->add(kit::panelWindow({580, 265}, {0, -24}, 0.05f))->add(m_List, {-290, -156});
+    m_ContentNode->add(kit::panelWindow({580, 265}, {0, -24}, 0.05f, kit::kLargeCorners))->add(m_List, {-290, -156});
 
     m_SendAllButton =
         kit::button(kit::wideSheet("images/common/btn/btn_yellow.png"),
@@ -183,9 +183,9 @@ void MessagePopup::createsendGift()
     if (const auto friends = UserInfo::getInstance()->getSendLifeList(); friends.empty())
         createInvite();
     else
-        m_ContentNode->add(FriendPicker::create(friends,
-                                                {.listY = -156, .listHeight = 265, .margin = 5, .buttonY = kButtonY},
-                                                std::bind_front(&MessagePopup::onSendAllHandler, this)));
+        m_ContentNode->add(FriendPicker::create(
+            friends, {.listY = -156, .listHeight = 265, .margin = 5, .windowWidth = 570, .buttonY = kButtonY},
+            std::bind_front(&MessagePopup::onSendAllHandler, this)));
 }
 
 void MessagePopup::onSendAllHandler(const FriendIds& friends)

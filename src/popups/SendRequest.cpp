@@ -23,7 +23,8 @@ void SendRequest::onEnter()
 {
     BasePopup::onEnter();
     if (const auto friends = UserInfo::getInstance()->getSendLifeList(); !friends.empty())
-        place(FriendPicker::create(friends, {.listY = -89, .listHeight = 190, .margin = 3, .buttonY = -143},
+        place(FriendPicker::create(friends,
+                                   {.listY = -89, .listHeight = 190, .margin = 3, .windowWidth = 580, .buttonY = -143},
                                    std::bind_front(&SendRequest::onSendAllHandler, this)));
 }
 

@@ -79,10 +79,11 @@ void ScorePanel::addStarMarks()
     }
 }
 
+// Past the three-star score the bar runs on beyond its frame, as far as the score goes.
 float ScorePanel::barShare(int score) const
 {
     const int full = m_Thresholds.back();
-    return full > 0 ? std::clamp(static_cast<float>(score) / static_cast<float>(full), 0.f, 1.f) : 1;
+    return full > 0 ? std::max(static_cast<float>(score) / static_cast<float>(full), 0.f) : 1;
 }
 
 Vec2 ScorePanel::starPosition(int index) const

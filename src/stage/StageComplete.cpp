@@ -23,6 +23,7 @@ constexpr int kPenaltyPerMiss = 100;
 constexpr int kPenaltyFreeScore = 2500; // misses never take a score below this
 constexpr int kMostPaymentWithAds = 4;
 
+// Never below 0: a score under the free score, which a stage with fewer differences gives, would otherwise grow.
 int penaltyFor(int score, int misses)
 {
     return std::max(0, std::min(score - kPenaltyFreeScore, kPenaltyPerMiss * misses));
@@ -131,7 +132,7 @@ void StageComplete::addScore(int penalty)
         placeTopLeft(kit::label(number, {85, 50}, "popup_arial_004", 24, ALIGN_RIGHT_MIDDLE), {435, y});
     };
     addLine("popup_txt_finalscore", StringUtil::getStringToPrice(m_Score), 279);
-    addLine("popup_txt_missscore", std::to_string(-penalty), 332);
+    addLine("popup_txt_missscore", m_MissCount >= 1 ? fmt::format("-{}", penalty) : "0", 332);
 
     placeTopLeft(kit::picture("images/common/character/completed.png"), {232, 297});
 }

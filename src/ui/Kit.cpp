@@ -86,9 +86,9 @@ NinePatch* greenPanel(Size size)
     return ninePatch("images/common/cbg/cbg_green.png", kSmallCorners, size);
 }
 
-ClipNode* panelWindow(Size size, Vec2 position, std::optional<float> alphaThreshold)
+ClipNode* panelWindow(Size size, Vec2 position, std::optional<float> alphaThreshold, const Rect& center)
 {
-    NinePatch* outline = brownPanel(size);
+    NinePatch* outline = brownPanel(size, center);
     outline->setPosition(position);
     return ClipNode::create(outline, alphaThreshold);
 }

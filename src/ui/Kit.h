@@ -44,7 +44,8 @@ NinePatch* landmarkFrame(Size size);
 NinePatch* brownPanel(Size size, const Rect& center = kSmallCorners);
 NinePatch* greenPanel(Size size);
 // Shows what is added to it only within a panel's outline; place it at (0, 0).
-ClipNode* panelWindow(Size size, Vec2 position, std::optional<float> alphaThreshold = std::nullopt);
+ClipNode* panelWindow(Size size, Vec2 position, std::optional<float> alphaThreshold = std::nullopt,
+                      const Rect& center = kSmallCorners);
 
 // Texts: `text` looks a code up, `label` shows what it is given.
 

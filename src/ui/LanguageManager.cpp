@@ -16,6 +16,7 @@ namespace {
 constexpr const char* kLanguageKey = "velmora_language_code";
 constexpr const char* kEnglishTable = "fonts/en.json";
 constexpr int kLargestIgnoredSize = 10;
+constexpr const char* kBodyFontFile = "fonts/ArialBold.ttf";
 
 constexpr struct {
     std::string_view code;
@@ -25,6 +26,7 @@ constexpr struct {
     {"pt", "fonts/pt.json"}, {"ja", "fonts/ja.json"}, {"zh", "fonts/zh.json"},
 };
 
+// The game's own faces, which styles name, and the fonts of languages, which only their letters bring in.
 constexpr struct {
     const char* name;
     const char* file;
@@ -32,7 +34,7 @@ constexpr struct {
 } kFonts[] = {
     {"Berlin Sans FB Demi", "fonts/BerlinSansFBDemi-Bold.ttf"},
     {"GROBOLD", "fonts/GROBOLD.ttf"},
-    {"Arial", "fonts/ArialBold.ttf"},
+    {"Arial", kBodyFontFile},
     {"NanumGothicBold", "fonts/NanumGothicBold.ttf", "ko"},
     {"Microsoft YaHei", "fonts/NotoSansCJKsc-Bold.otf", "zh"},
     {"Meiryo", "fonts/mplus-1p-bold.ttf", "ja"},
@@ -175,9 +177,17 @@ std::string LanguageManager::getFontName(const std::string& fontName) const
 std::string LanguageManager::getFontFile(const std::string& fontName)
 {
     for (const auto& font : kFonts)
-        if (font.name == fontName)
+        if (!font.language && font.name == fontName)
             return font.file;
     return "";
+}
+
+std::string LanguageManager::getLanguageFontFile(const std::string& fontName)
+{
+    for (const auto& font : kFonts)
+        if (font.name == fontName)
+            return font.file;
+    return kBodyFontFile;
 }
 
 } // namespace velmora

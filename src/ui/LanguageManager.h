@@ -26,8 +26,11 @@ public:
     FontStyle getFontStyle(const std::string& styleName, int size) const;
     // The language's own font where it has one, else the given one.
     std::string getFontName(const std::string& fontName) const;
-    // Empty for a name that is none of the game's fonts.
+    // The file of one of the game's three faces that a style names; empty for any other name, which gives the engine's
+    // default font.
     static std::string getFontFile(const std::string& fontName);
+    // For a text in a language's own letters: the file of any of the game's fonts, and the body font for another name.
+    static std::string getLanguageFontFile(const std::string& fontName);
 
     std::string m_LanguageCode;
 

@@ -29,6 +29,7 @@ void RichTextBox::PushElement(const std::string& text, int fontSize, Rgb color)
         if (&line != &lines.back())
             m_RichText->addLineBreak();
     }
+    m_RichText->setLinkShadow(kBlack, {2, -2}, 0);
 }
 
 } // namespace velmora

@@ -50,8 +50,7 @@ void TextBox::setText(const std::string& text)
 
     if (StringUtil::checkInternationalChar(text)) {
         m_Style.fontName = LanguageManager::getInstace()->getFontName(m_Style.fontName);
-        const std::string file = LanguageManager::getFontFile(m_Style.fontName);
-        m_Label->setFontFile(file.empty() ? LanguageManager::getFontFile("Arial") : file);
+        m_Label->setFontFile(LanguageManager::getLanguageFontFile(m_Style.fontName));
     }
     if (m_Style.fontName == "Luckiest Guy")
         m_OffsetY = m_Style.fontSize / -10;

@@ -108,3 +108,20 @@ TEST_F(PlayerModel, TheCurrentEpisodeOutlivesItsList)
     ASSERT_NE(second.get(), nullptr);
     EXPECT_EQ(user.getCurrentEpisode(), 2);
 }
+
+TEST_F(PlayerModel, TheBestBoughtPackIsTheLargestOfThoseBoughtMostOftenEvenBelowNone)
+{
+    using Counters = std::array<int, kGemPackCount>;
+    const struct {
+        Counters bought;
+        int best, largest;
+    } cases[] = {
+        {{0, 3, 3, 0, 0, 0}, 3, 3}, {{1, 0, 0, 0, 0, 4}, 6, 6},       {{0, 0, 0, 0, 0, 2}, 6, 6},     {{}, 0, 0},
+        {{5, 0, 1, 0, 0, 0}, 1, 3}, {{-2, -1, -1, -5, -3, -4}, 3, 0}, {{-1, 0, -3, 0, -2, -1}, 0, 0},
+    };
+    for (const auto& given : cases) {
+        user.m_BuyCoin = given.bought;
+        EXPECT_EQ(user.getBestBuyCoin(), given.best) << testing::PrintToString(given.bought);
+        EXPECT_EQ(user.getMaxBuyCoin(), given.largest) << testing::PrintToString(given.bought);
+    }
+}

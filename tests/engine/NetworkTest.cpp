@@ -41,6 +41,18 @@ protected:
                 return sink.write(std::string(1 << 16, 'x').data(), 1 << 16);
             });
         });
+        server.Get("/unannounced", [](const Request&, Response& response) {
+            response.set_chunked_content_provider("application/zip", [](size_t, DataSink& sink) {
+                return sink.write(std::string(1 << 16, 'x').data(), 1 << 16);
+            });
+        });
+        server.Get("/trickle", [this](const Request&, Response& response) {
+            response.set_content_provider(1000, "application/zip", [this](size_t, size_t, DataSink& sink) {
+                sink.write("PK", 2);
+                m_Released.wait();
+                return false;
+            });
+        });
         server.set_tcp_nodelay(true);
     }
 
@@ -138,7 +150,7 @@ TEST_F(Http, APostWhoseAnswerIsLostIsNotSentAgain)
     EXPECT_EQ(payments, 1);
 }
 
-TEST_F(Http, RedirectsAreFollowedAndWhateverGoesWrongIsAnAnswerOtherThan200)
+TEST_F(Http, RedirectsAreFollowedAndAnythingLessThanAWholeAnswerIsNoSuccess)
 {
     const std::string secret = "file://" + writeFile("secret", "secret");
     server.Get("/to", [](const Request& request, Response& response) {
@@ -148,10 +160,22 @@ TEST_F(Http, RedirectsAreFollowedAndWhateverGoesWrongIsAnAnswerOtherThan200)
 
     EXPECT_EQ(answerTo({.url = base + "/to?url=/hello"}).body, "hello");
     EXPECT_EQ(answerTo({.url = base + "/absent"}).code, 404);
-    for (const std::string& url : {base + "/cut", base + "/endless", base + "/stalled", base + "/to?url=" + secret,
-                                   secret, std::string("http://127.0.0.1:1/"), std::string()}) {
+    // The status stands when it arrived; only a whole body within the bound makes a success.
+    const std::pair<std::string, int> faults[] = {
+        {base + "/cut", 200},
+        {base + "/endless", 200},
+        {base + "/unannounced", 200},
+        {base + "/trickle", 200},
+        {base + "/to?url=" + secret, 302},
+        {base + "/absent", 404},
+        {base + "/stalled", 0},
+        {secret, 0},
+        {"http://127.0.0.1:1/", 0},
+        {"", 0},
+    };
+    for (const auto& [url, code] : faults) {
         const HttpResponse response = answerTo({.url = url, .readTimeoutSeconds = 1});
-        EXPECT_EQ(response.code, 0) << url;
+        EXPECT_EQ(response.code, code) << url;
         EXPECT_FALSE(response.succeeded) << url;
         EXPECT_EQ(response.body, "") << url;
     }

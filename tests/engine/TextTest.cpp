@@ -190,4 +190,15 @@ TEST_F(Text, RichTextFlowsFromTheTopOfItsBoxInItsOwnColours)
     EXPECT_NEAR(inkOf(kWhite).center().y, 250 - 69 - 23, 1);
 }
 
+TEST_F(Text, OnlyTheLinksOfARichTextCastItsLinkShadow)
+{
+    registerFont("Display", kDisplay);
+    RichText* text = showAlone(RichText::create({300, 200}, HorizontalAlign::Left));
+    text->addText("H", "Display", 60, kWhite);
+    text->addText("H", "Display", 60, kRed, true);
+    text->setLinkShadow(kBlue, {0, -80}, 0);
+
+    EXPECT_EQ(inkOf(kBlue), Rect(inkOf(kRed).origin() - Vec2(0, 80), inkOf(kRed).size()));
+}
+
 } // namespace

@@ -76,6 +76,23 @@ TEST_F(Connect, TheLoginButtonLogsInAndOutAndSurvivesACancelledLogin)
     }
 }
 
+TEST_F(Connect, TheLoginIconStandsClearOfTheLongestLabels)
+{
+    setLanguage("fr"); // "Connexion" and "Déconnexion" fill the label's box
+    player.openGame();
+    const auto onScreen = [](const Node* node) { return node->toWorldTransform().apply(Rect({0, 0}, node->size())); };
+
+    for (const char* label : {"common_button_login", "common_button_logout"}) {
+        ASSERT_TRUE(player.sees(label));
+        const Rect icon = onScreen(player.findPicture("images/common/icon/facebook.png"));
+        const Rect text = onScreen(player.findText(label));
+        EXPECT_LT(icon.maxX(), text.x) << label;
+        EXPECT_GT(text.width, 150) << label;
+        player.tapPicture("images/common/icon/facebook.png");
+        player.wait(1);
+    }
+}
+
 TEST_F(Connect, TheSignInPopupClosesWhenTheLoginReports)
 {
     player.openGame();
@@ -181,35 +198,52 @@ TEST_F(Connect, AReconnectThatCompletesInAStageLeavesItPlayable)
     EXPECT_GT(server.bestScoreOf(2), 0);
 }
 
-// A key too long for any request to carry leaves every one of them unanswered, until the restart drops it.
-TEST_F(Connect, TheRestartForgetsASessionKeyThatSpoilsEveryRequest)
+// The command's real answer, with a session key of that many bytes.
+Fault withSessionKeyOf(std::size_t bytes)
+{
+    return Fault::rewritten([bytes](const std::string& json) {
+        JsonDocument answer = JsonUtil::parse(json);
+        answer["sessionkey"].SetString(std::string(bytes, 'x').c_str(), answer.GetAllocator());
+        return JsonUtil::write(answer);
+    });
+}
+
+// A key too long for any request to carry would leave every one of them unanswered: it is refused where it arrives,
+// and the next request finds no session and logs in for one.
+TEST_F(Connect, ASessionKeyTooLongForAnyRequestIsRefusedWhereItArrives)
 {
     player.openMap();
-    server.script(Fault::rewritten([](const std::string& json) {
-                      JsonDocument answer = JsonUtil::parse(json);
-                      answer["sessionkey"].SetString(std::string(1 << 20, 'x').c_str(), answer.GetAllocator());
-                      return JsonUtil::write(answer);
-                  }),
-                  "mobile/connect");
+    server.forgetRequests();
+    server.script(withSessionKeyOf(1 << 20), "mobile/connect");
     manager().connect(true);
     player.settle();
-    ASSERT_TRUE(player.find<SystemPopup>());
-    for (int moves = 0; moves < 12 && !(player.scene() == SCENE_EPISODE && !player.find<SystemPopup>()); ++moves) {
-        if (player.sees("common_button_restart"))
-            player.tapText("common_button_restart");
-        else if (player.sees("common_button_retry"))
-            player.tapText("common_button_retry");
-        else if (player.scene() == SCENE_LOGIN)
-            player.pressPlay();
-        player.settle();
-    }
     EXPECT_EQ(player.scene(), SCENE_EPISODE);
     EXPECT_FALSE(player.find<SystemPopup>());
+    EXPECT_THAT(server.requests("login"), SizeIs(1));
+    EXPECT_THAT(log(), HasSubstr("a session key of 1048576 bytes was refused"));
 
+    server.expireSession();
+    server.script(withSessionKeyOf(NetworkHandler::kLongestSessionKey + 1), "login");
     server.arrange([](desktop::PlayerRecord& record) { record.gems = 777; });
     player.leaveApp(30);
     player.settle();
     EXPECT_EQ(user().m_Coin, 777);
+    EXPECT_THAT(server.requests("login"), SizeIs(3));
+    EXPECT_FALSE(player.find<SystemPopup>());
+    for (const desktop::Command& request : server.requests())
+        EXPECT_LE(request.text("sessionkey").size(), NetworkHandler::kLongestSessionKey) << request.name;
+}
+
+TEST_F(Connect, ASessionKeyAsLongAsTheBoundIsCarried)
+{
+    player.openMap();
+    server.forgetRequests();
+    server.script(withSessionKeyOf(NetworkHandler::kLongestSessionKey), "mobile/connect");
+    manager().connect(true);
+    player.settle();
+    const std::vector<desktop::Command> loads = server.requests("getUserInfoAll");
+    ASSERT_THAT(loads, Not(testing::IsEmpty()));
+    EXPECT_EQ(loads.front().text("sessionkey"), std::string(NetworkHandler::kLongestSessionKey, 'x'));
 }
 
 // An answer may switch scenes under the restart popup. The popup leaves with the old scene and gives up what waited

@@ -5,6 +5,7 @@
 #include "host/HostBridge.h"
 #include "host/IapUtil.h"
 #include "net/NetworkHandler.h"
+#include "stage/StageComplete.h"
 #include "support/GameTest.h"
 #include "support/ServerFaults.h"
 
@@ -20,6 +21,9 @@ namespace {
 
 using Members = std::vector<std::pair<std::string, std::string>>;
 
+constexpr char kCompleted[] = "stage/postStageCompleted";
+constexpr char kBuy[] = "payment/postBuyProduct";
+constexpr char kOneHintForGems[] = "5ab635ff5a6f6"; // 29 gems
 constexpr char kReconnect[] = "popup_title_reconnect";
 constexpr char kRestart[] = "popup_title_restart";
 constexpr char kCheckConnection[] = "popup_title_check_connect";
@@ -47,8 +51,7 @@ protected:
 
     void reportStage(int stage)
     {
-        ask("stage/postStageCompleted",
-            {{"stage", stage}, {"episode", 1}, {"bestscore", 9000}, {"star", 3}, {"gametype", 1}});
+        ask(kCompleted, {{"stage", stage}, {"episode", 1}, {"bestscore", 9000}, {"star", 3}, {"gametype", 1}});
     }
 
     void finishOffline(int stage)
@@ -68,8 +71,8 @@ protected:
         return names;
     }
 
-    // The server mends, the player presses the button that is offered, and the stage must arrive.
-    void expectRecoveryWith(int stage)
+    // The server mends, and the player presses the button that is offered.
+    void recover()
     {
         server.clearScript();
         server.refuseConnections(false);
@@ -79,6 +82,13 @@ protected:
         }
         if (player.scene() == SCENE_LOGIN)
             player.pressPlay();
+        player.settle();
+    }
+
+    // And the stage must arrive.
+    void expectRecoveryWith(int stage)
+    {
+        recover();
         ask("getUserInfo");
         player.settle();
         EXPECT_EQ(server.starsOf(stage), 3);
@@ -86,9 +96,17 @@ protected:
         EXPECT_FALSE(network().hasQueue());
     }
 
+    // A purchase of one hint with gems; `deliveries` counts its completions.
+    void buyHint()
+    {
+        const auto delivered = [this] { ++deliveries; };
+        IapUtil::getInstance()->buyProduct(kOneHintForGems, delivered, IAP_GEM);
+    }
+
     static NetworkHandler& network() { return *NetworkHandler::getInstance(); }
 
     std::vector<bool> completions;
+    int deliveries = 0;
 };
 
 TEST_F(RequestQueue, ARequestWhoseSessionWasLostIsSentAgainWithASecondEnvelope)
@@ -242,6 +260,31 @@ TEST_F(RequestQueue, TheFifthLostConnectionAsksForARestartWhichKeepsTheFinishedS
     expectRecoveryWith(3);
 }
 
+// Each answer was cut short after the server had charged, until the game gave the purchase up. Buying again names the
+// same payment, which the server has counted already.
+TEST_F(RequestQueue, AGemPurchaseGivenUpByTheRestartIsChargedOnceWhenBoughtAgain)
+{
+    server.arrange([](desktop::PlayerRecord& record) { record.gems = 200; });
+    connect();
+    server.script(Fault::cutShort(), kBuy, LocalServer::kAlways);
+    buyHint();
+    player.settle();
+    for (int round = 0; round < 4; ++round)
+        player.tapText("common_button_retry");
+    EXPECT_EQ(server.requests(kBuy).size(), 15u);
+    server.clearScript();
+    player.tapText("common_button_restart");
+    if (player.scene() == SCENE_LOGIN)
+        player.pressPlay();
+    EXPECT_EQ(deliveries, 0);
+
+    buyHint();
+    player.settle();
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_EQ(server.gems(), 200 - 29);
+    EXPECT_EQ(UserInfo::getInstance()->m_Coin, server.gems());
+}
+
 TEST_F(RequestQueue, AnAnswerAfterAResetReachesTheModelButCompletesNothing)
 {
     connect();
@@ -257,6 +300,28 @@ TEST_F(RequestQueue, AnAnswerAfterAResetReachesTheModelButCompletesNothing)
     EXPECT_THAT(completions, ElementsAre());
     EXPECT_EQ(UserInfo::getInstance()->m_Coin, 77);
     EXPECT_EQ(UserInfo::getInstance()->getItemInfo(ITEM_HINT)->count, 9);
+}
+
+TEST_F(RequestQueue, AResetGivesUpTheRequestsButKeepsTheStateAndTheSession)
+{
+    connect();
+    const std::string key = network().m_SessionKey;
+    ASSERT_FALSE(key.empty());
+    ask("getUserInfo");
+    network().m_FailCount = 2;
+    network().m_ReconnectCount = 4;
+    NetworkHandler::m_ReconnectStatus = 1;
+    network().m_State = NET_LOGIN_NEEDED;
+    network().reset();
+
+    EXPECT_FALSE(network().hasQueue());
+    EXPECT_EQ(network().m_FailCount, 0);
+    EXPECT_EQ(network().m_ReconnectCount, 0);
+    EXPECT_EQ(NetworkHandler::m_ReconnectStatus, 0);
+    EXPECT_EQ(network().m_State, NET_LOGIN_NEEDED);
+    EXPECT_EQ(network().m_SessionKey, key);
+    player.settle();
+    EXPECT_THAT(completions, ElementsAre());
 }
 
 TEST_F(RequestQueue, StartingUpAgainDropsEveryQueuedRequest)
@@ -332,6 +397,64 @@ TEST_P(ServerFaults, OfAQueuedRequestLoseNoStage)
         EXPECT_EQ(server.requests("stage/postStageCompleted").size(), kind() == Kind::Failure ? 3u : 4u);
     }
     expectRecoveryWith(3);
+}
+
+TEST_P(ServerFaults, OfAStageResultSendItAgainOrKeepItForTheSync)
+{
+    connect();
+    player.startStage(3);
+    spoil(kCompleted);
+    player.findAllDifferences();
+    ASSERT_TRUE(player.find<StageComplete>());
+
+    // Only a result that could not be sent is kept for the next sync; one that the server heard goes again.
+    EXPECT_EQ(DatabaseUtil::getInstance()->hasSync(), unreachable());
+    if (unreachable()) {
+        EXPECT_FALSE(player.find<SystemPopup>());
+    } else {
+        player.wait(5);
+        EXPECT_TRUE(player.sees(kind() == Kind::Failure ? kReconnect : kRestart));
+        EXPECT_EQ(server.requests(kCompleted).size(), kind() == Kind::Failure ? 3u : 4u);
+    }
+    expectRecoveryWith(3);
+    EXPECT_EQ(UserInfo::getInstance()->getStageCount(3, false), 3);
+}
+
+TEST_P(ServerFaults, OfAGemPurchaseChargeAndDeliverItOnce)
+{
+    server.arrange([](desktop::PlayerRecord& record) {
+        record.gems = 200;
+        record.items = {};
+    });
+    connect();
+    spoil(kBuy);
+    buyHint();
+    player.settle();
+
+    EXPECT_EQ(deliveries, 0);
+    if (unreachable()) {
+        EXPECT_TRUE(player.sees(kCheckConnection));
+        EXPECT_FALSE(IapUtil::getInstance()->m_IsPurchasing);
+        EXPECT_EQ(server.requests(kBuy).size(), 1u);
+    } else {
+        EXPECT_TRUE(player.sees(kind() == Kind::Failure ? kReconnect : kRestart));
+        EXPECT_EQ(server.requests(kBuy).size(), kind() == Kind::Failure ? 3u : 4u);
+    }
+
+    // A purchase that failed for the player is bought again; one that was only held up arrives by itself.
+    recover();
+    EXPECT_EQ(deliveries, kind() == Kind::Failure ? 1 : 0);
+    if (deliveries == 0) {
+        buyHint();
+        player.settle();
+    }
+    EXPECT_EQ(deliveries, 1);
+    EXPECT_FALSE(IapUtil::getInstance()->m_IsPurchasing);
+    EXPECT_EQ(server.gems(), 200 - 29);
+    EXPECT_EQ(server.itemCount(desktop::PlayerRecord::Hint), 1);
+    EXPECT_EQ(UserInfo::getInstance()->m_Coin, server.gems());
+    EXPECT_EQ(UserInfo::getInstance()->getItemInfo(ITEM_HINT)->count, 1);
+    EXPECT_FALSE(network().hasQueue());
 }
 
 TEST_P(ServerFaults, OfASyncLetTheWaitingRequestThrough)

@@ -50,16 +50,16 @@ TEST_F(Score, TheComboBoosterLengthensTheWindowAndALandmarkPaysFiveTimesAsMuch)
     EXPECT_EQ(info().m_Score, 500 + 1000 + 500);
 }
 
-TEST_F(Score, StarsLightOneAFindAndTheBarStaysInItsFrame)
+TEST_F(Score, StarsLightOneAFindAndTheBarRunsOnPastTheThreeStarScore)
 {
     allowMissingAssets();
-    sendDefinition(R"({"star1score":10,"star2score":20,"star3score":30,"step1_definition":[{"id":"a"},)"
+    sendDefinition(R"({"star1score":10,"star2score":20,"star3score":300,"step1_definition":[{"id":"a"},)"
                    R"({"id":"b","x":100},{"id":"c","x":200},{"id":"d","x":300},{"id":"e","x":400}]})");
     loadStage(7);
-    for (const int stars : {1, 2, 3, 3}) {
+    for (const auto& [stars, barWidth] : {std::pair{1, 42}, {2, 126}, {3, 252}, {3, 420}}) {
         player.findDifference();
         EXPECT_EQ(picturesShown("images/stage/icon_star.png"), stars);
-        EXPECT_EQ(player.findPicture("images/stage/score_bar.png")->width(), 126);
+        EXPECT_FLOAT_EQ(player.findPicture("images/stage/score_bar.png")->width(), barWidth) << info().m_Score;
     }
 }
 

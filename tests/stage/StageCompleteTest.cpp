@@ -86,7 +86,7 @@ TEST_F(ResultPopup, MissesCostPointsAndStarsButNeverAddAny)
         int finalScore, stars;
     } cases[] = {
         {4800, 2, "-200", 4600, 2}, {2650, 5, "-150", 2500, 1}, {8000, 0, "0", 8000, 3},
-        {8000, 1, "-100", 7900, 2}, {1200, 3, "0", 1200, 1},
+        {8000, 1, "-100", 7900, 2}, {2500, 2, "-0", 2500, 1},   {1200, 3, "-0", 1200, 1},
     };
     for (const auto& given : cases) {
         finish({2, given.score, given.misses});
@@ -304,6 +304,16 @@ TEST_F(ResultScreens, OfAStageAndOfALandmark)
     finish({11, 7850, 3});
     player.wait(2);
     player.screenshot("stage-result");
+    player.pressBack();
+
+    finish({12, 7850});
+    player.wait(2);
+    player.screenshot("stage-result-no-miss");
+    player.pressBack();
+
+    finish({13, 2500, 2});
+    player.wait(2);
+    player.screenshot("stage-result-free-misses");
     player.pressBack();
 
     finish({.stage = 1, .score = 1900, .landmark = true});

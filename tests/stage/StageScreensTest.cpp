@@ -37,6 +37,14 @@ TEST_F(StageScreens, ANormalStage)
     player.screenshot("stage-pause");
 }
 
+TEST_F(StageScreens, AScorePastTheThreeStarScore)
+{
+    loadStage(7);
+    player.findDifferences(14);
+    player.wait(0.6f);
+    player.screenshot("stage-long-score");
+}
+
 TEST_F(StageScreens, ALandmarkStage)
 {
     loadLandmark(1);

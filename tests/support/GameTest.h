@@ -10,7 +10,8 @@
 class GameTest : public Sandbox {
 protected:
     // The game runs once in a process, as on a phone, so a second test in one process would find the first one's
-    // game shut down; its fixture refuses to be made. ctest, and so ./test, gives each test a process of its own.
+    // game shut down; its fixture refuses to be made. ctest, and so ./test, gives each test a process of its own, and
+    // so does a test program that is asked for several.
     GameTest();
     ~GameTest() override;
 

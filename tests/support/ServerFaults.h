@@ -15,6 +15,6 @@ struct ServerFault {
     std::function<desktop::Fault()> make;
 };
 
-extern const ServerFault kFaults[13];
+extern const ServerFault kFaults[15];
 
 } // namespace serverfaults

@@ -100,6 +100,21 @@ TEST_F(Profiles, APictureArrivesAfterRetriesFitsItsBoxAndIsNotFetchedAgain)
     EXPECT_EQ(downloads(), 3u);
 }
 
+// Its status said 200, but half a picture is none.
+TEST_F(Profiles, APictureCutShortIsFetchedAgain)
+{
+    const std::string picture = *files::read("images/login/bg.jpg");
+    Fault half = Fault::rawBody(picture);
+    half.delivery = desktop::Delivery::Half;
+    server.script(half, server.kVersionFile);
+    server.script(Fault::rawBody(picture), server.kVersionFile);
+    const ProfileSprite* profile = addProfile();
+
+    player.wait(1);
+    EXPECT_TRUE(profile->isVisible() && profile->isDownloaded());
+    EXPECT_EQ(downloads(), 2u);
+}
+
 TEST_F(Profiles, FourFailuresLeaveThePlaceholderAndSomeAddressesAreNeverTried)
 {
     addProfile()->removeFromParent();

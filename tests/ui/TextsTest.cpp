@@ -58,6 +58,28 @@ TEST_F(Tables, AStyleIsReadWithItsFallbacks)
     EXPECT_EQ(languages.getFontStyle("broken", 50).fontSize, 30);
 }
 
+TEST(FontFiles, AStyleGetsOnlyTheGamesOwnFacesAndALanguagesTextAnyFontOrTheBodyFont)
+{
+    const struct {
+        const char* name;
+        const char* ofStyle;
+        const char* forLanguage;
+    } cases[] = {
+        {"Arial", "fonts/ArialBold.ttf", "fonts/ArialBold.ttf"},
+        {"GROBOLD", "fonts/GROBOLD.ttf", "fonts/GROBOLD.ttf"},
+        {"Berlin Sans FB Demi", "fonts/BerlinSansFBDemi-Bold.ttf", "fonts/BerlinSansFBDemi-Bold.ttf"},
+        {"NanumGothicBold", "", "fonts/NanumGothicBold.ttf"},
+        {"Microsoft YaHei", "", "fonts/NotoSansCJKsc-Bold.otf"},
+        {"Meiryo", "", "fonts/mplus-1p-bold.ttf"},
+        {"Luckiest Guy", "", "fonts/ArialBold.ttf"},
+        {"", "", "fonts/ArialBold.ttf"},
+    };
+    for (const auto& font : cases) {
+        EXPECT_EQ(LanguageManager::getFontFile(font.name), font.ofStyle) << font.name;
+        EXPECT_EQ(LanguageManager::getLanguageFontFile(font.name), font.forLanguage) << font.name;
+    }
+}
+
 class TextBoxes : public WidgetTest {
 protected:
     TextBoxes() : WidgetTest("ko") {}

@@ -132,6 +132,14 @@ Rect Canvas::reachOf(const Prop& prop)
     return Rect{corner.x, corner.y, size.x, size.y}.grown(kShadowReach);
 }
 
+Rect Canvas::reachOf(const Difference& difference)
+{
+    if (difference.tint)
+        return difference.tint->area;
+    const Rect left = reachOf(difference.left ? *difference.left : *difference.right);
+    return left.joined(reachOf(difference.right ? *difference.right : *difference.left));
+}
+
 void Canvas::paint(const Prop& prop)
 {
     const Figure& figure = *prop.figure;
@@ -223,17 +231,20 @@ int Canvas::visibleChange(const Canvas& other) const
     return points * m_Stride * m_Stride;
 }
 
-int Canvas::depthOfChange(const Canvas& other) const
+int Canvas::depthOfChange(const Canvas& other, const Rect& bounds) const
 {
-    int depth = std::max(m_Columns, m_Rows);
+    int depth = std::max(bounds.width, bounds.height);
     for (int row = 0; row < m_Rows; ++row) {
         for (int column = 0; column < m_Columns; ++column) {
             const std::size_t i = row * m_Columns + column;
-            if (plainlyDiffer(m_Colours[i], other.m_Colours[i]))
-                depth = std::min({depth, column, row, m_Columns - 1 - column, m_Rows - 1 - row});
+            if (!plainlyDiffer(m_Colours[i], other.m_Colours[i]))
+                continue;
+            const int x = m_Area.x + column * m_Stride - bounds.x;
+            const int y = m_Area.y + row * m_Stride - bounds.y;
+            depth = std::min({depth, x, y, bounds.width - 1 - x, bounds.height - 1 - y});
         }
     }
-    return depth * m_Stride;
+    return depth;
 }
 
 int Canvas::standingOutFrom(const Canvas& background) const

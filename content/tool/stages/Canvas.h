@@ -16,6 +16,8 @@ public:
 
     // All that painting the prop may touch, its shadows included.
     static Rect reachOf(const Prop& prop);
+    // All that painting either side of the difference may touch: outside it, the two sides agree.
+    static Rect reachOf(const Difference& difference);
 
     void paint(const Prop& prop);
     void paint(const Tint& tint);
@@ -29,8 +31,8 @@ public:
 
     // How many picture pixels plainly differ from those of another canvas of the same area.
     int visibleChange(const Canvas& other) const;
-    // How far inside the canvas the outermost of those pixels lies: 0 on its edge.
-    int depthOfChange(const Canvas& other) const;
+    // How far inside `bounds` the outermost of those pixels lies: 0 on its edge.
+    int depthOfChange(const Canvas& other, const Rect& bounds) const;
     // How many picture pixels have a colour that is rare in `background`. On a busy photo a thing can change every
     // pixel and still be camouflaged.
     int standingOutFrom(const Canvas& background) const;

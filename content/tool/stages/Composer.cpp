@@ -203,7 +203,7 @@ void Composer::tintPiece()
     const auto mask =
         std::make_shared<const Mask>(Canvas(backdrop, ellipse.grown(kEdgeRoom)).selection(piece, ellipse).outlined());
     const Tint tint = {mask->bounds().grown(kRim), mask, chooseHueTurn()};
-    if (mask->total() > 0 && offer({.tint = tint}, 0))
+    if (mask->total() > 0 && offer({.tint = tint}))
         m_Taken.push_back(tint.area);
 }
 
@@ -247,8 +247,7 @@ void Composer::editProps()
         for (auto prop = props.begin(); prop != props.end(); ++prop) {
             if (std::ssize(m_Scene.differences) == m_Stage.candidateCount())
                 return;
-            // Turning a round or grey thing changes some pixels too, but nobody would see it.
-            if (offer(edited(*prop, edit), shareOf(*prop, edit == Edit::Mirror ? 0.36f : 0.22f))) {
+            if (offer(edited(*prop, edit))) {
                 props.erase(prop);
                 break;
             }
@@ -397,14 +396,9 @@ bool Composer::standsOut(const Prop& prop) const
     return painted.standingOutFrom(bare) > shareOf(prop, 0.22f);
 }
 
-bool Composer::offer(Difference difference, int leastChange)
+bool Composer::offer(Difference difference)
 {
-    const auto reachOf = [](const std::optional<Prop>& prop, const std::optional<Prop>& otherwise) {
-        return Canvas::reachOf(prop ? *prop : *otherwise);
-    };
-    const Rect reach =
-        difference.tint ? difference.tint->area
-                        : reachOf(difference.left, difference.right).joined(reachOf(difference.right, difference.left));
+    const Rect reach = Canvas::reachOf(difference);
     difference.frame = frameAround(reach);
 
     const auto crowds = [&](const Difference& other) { return other.frame.grown(1).overlaps(difference.frame); };
@@ -418,13 +412,13 @@ bool Composer::offer(Difference difference, int leastChange)
     Canvas right = left;
     left.paint(difference, Side::Left);
     right.paint(difference, Side::Right);
-    if (left.visibleChange(right) < std::max(leastChange, static_cast<int>(graded(800, 520))))
+    if (left.visibleChange(right) < std::max(Fairness::leastChangeOf(difference), static_cast<int>(graded(800, 520))))
         return false;
 
     // The sketch passes it; the full picture decides.
     Scene probe = {.backdrop = m_Scene.backdrop, .differences = m_Scene.differences};
     probe.differences.push_back(difference);
-    if (!Fairness::of(probe, probe.differences.back(), leastChange).shortfall().empty())
+    if (!Fairness::of(probe, probe.differences.back()).shortfall().empty())
         return false;
     m_Scene.differences.push_back(difference);
     return true;

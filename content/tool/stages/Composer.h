@@ -33,8 +33,8 @@ private:
     Difference edited(const Prop& prop, Edit edit);
 
     bool standsOut(const Prop& prop) const;
-    // Frames the difference and adds it to the scene, if it is fair and changes at least `leastChange` pixels.
-    bool offer(Difference difference, int leastChange);
+    // Frames the difference and adds it to the scene, if it is fair.
+    bool offer(Difference difference);
 
     const Library& m_Library;
     Stage m_Stage;

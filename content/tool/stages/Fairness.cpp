@@ -44,12 +44,25 @@ bool isMirror(const Difference& difference)
 
 } // namespace
 
-Fairness Fairness::of(const Scene& scene, const Difference& difference, int leastChange)
+int Fairness::leastChangeOf(const Difference& difference)
 {
-    Fairness fairness = {.leastChange = std::max(leastChange, kLeastChange),
-                         .borderGap = borderGapOf(difference.frame)};
-    if (isMirror(difference))
+    // Turning a round or grey thing changes some pixels too, but nobody would see it.
+    constexpr float kShare = 0.22f;
+    constexpr float kMirrorShare = 0.36f;
+    float size = 0;
+    for (const std::optional<Prop>& prop : {difference.left, difference.right})
+        size = std::max(size, prop ? prop->size : 0);
+    const float share = isMirror(difference) ? kMirrorShare : kShare;
+    return std::max(kLeastChange, static_cast<int>(share * size * size));
+}
+
+Fairness Fairness::of(const Scene& scene, const Difference& difference)
+{
+    Fairness fairness = {.leastChange = leastChangeOf(difference), .borderGap = borderGapOf(difference.frame)};
+    if (isMirror(difference)) {
         fairness.asymmetry = difference.left->figure->asymmetry;
+        fairness.mirrored = difference.left->figure->character;
+    }
     fairness.neighbourGap = kPictureSide;
     for (const Difference& other : scene.differences) {
         if (&other != &difference)
@@ -59,12 +72,19 @@ Fairness Fairness::of(const Scene& scene, const Difference& difference, int leas
     if (!fairness.misplacement().empty())
         return fairness;
 
-    Canvas left(scene.backdrop, difference.frame);
-    Canvas right = left;
-    left.paint(scene, Side::Left);
-    right.paint(scene, Side::Right);
-    fairness.change = left.visibleChange(right);
-    fairness.rimGap = left.depthOfChange(right);
+    // Beyond the difference's own reach both sides show the same.
+    const Rect reach = Canvas::reachOf(difference);
+    const int left = std::max(reach.x, difference.frame.x);
+    const int top = std::max(reach.y, difference.frame.y);
+    const Rect& frame = difference.frame;
+    const Rect within = {left, top, std::min(reach.x + reach.width, frame.x + frame.width) - left,
+                         std::min(reach.y + reach.height, frame.y + frame.height) - top};
+    Canvas before(scene.backdrop, within);
+    Canvas after = before;
+    before.paint(scene, Side::Left);
+    after.paint(scene, Side::Right);
+    fairness.change = before.visibleChange(after);
+    fairness.rimGap = before.depthOfChange(after, frame);
     return fairness;
 }
 

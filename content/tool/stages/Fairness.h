@@ -19,6 +19,8 @@ struct Fairness {
     int leastChange = 0;
     // For a mirror, how much of the object's outline its mirror image moves; 1 for the other edits.
     float asymmetry = 1;
+    // The emoji that a mirror turns round.
+    char32_t mirrored = 0;
     // From the frame to the nearest pixel that the border covers.
     int borderGap = 0;
     // From the change to the frame's edge: a change that reached it would be cut off.
@@ -27,7 +29,8 @@ struct Fairness {
     int neighbourGap = 0;
 
     // Measures the difference among the props and the other differences of the scene.
-    static Fairness of(const Scene& scene, const Difference& difference, int leastChange);
+    static Fairness of(const Scene& scene, const Difference& difference);
+    static int leastChangeOf(const Difference& difference);
 
     // What falls short, in words; empty for a fair difference.
     std::string shortfall() const;

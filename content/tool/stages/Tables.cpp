@@ -63,7 +63,7 @@ void writeStep(JsonWriter& json, const Stage& stage, int step, const Scene& scen
     int candidate = 0;
     for (const Difference& difference : scene.differences) {
         const std::string id = Stage::differenceId(step, candidate++);
-        measured.push_back({fmt::format("{} {}", stage.pictureFile(step), id), Fairness::of(scene, difference, 0)});
+        measured.push_back({fmt::format("{} {}", stage.pictureFile(step), id), Fairness::of(scene, difference)});
         json.StartObject();
         json.Key("id");
         json.String(id.c_str());
@@ -149,7 +149,9 @@ void checkFairness(std::vector<Measured> measured, std::vector<Likeness> likenes
         {"change", [](const Fairness& f) { return static_cast<float>(f.change) / static_cast<float>(f.leastChange); },
          [](const Fairness& f) { return fmt::format("{} px of {}", f.change, f.leastChange); }},
         {"mirror", [](const Fairness& f) { return f.asymmetry; },
-         [](const Fairness& f) { return fmt::format("{:.2f} of its outline moves", f.asymmetry); }},
+         [](const Fairness& f) {
+             return fmt::format("U+{:X} {:.2f} of its outline moves", static_cast<unsigned>(f.mirrored), f.asymmetry);
+         }},
         {"border", [](const Fairness& f) { return static_cast<float>(f.borderGap); },
          [](const Fairness& f) { return fmt::format("{} px clear", f.borderGap); }},
         {"frame", [](const Fairness& f) { return static_cast<float>(f.rimGap); },
