@@ -182,8 +182,7 @@ void Composer::tintPiece()
                 offer({.tint = Tint{.area = piece->mask->bounds().grown(kRim),
                                     .mask = piece->mask,
                                     .landmarkPiece = piece,
-                                    .paint = piece->choosePaint(m_Dice, graded(0, 1))}},
-                      0);
+                                    .paint = piece->choosePaint(m_Dice, graded(0, 1))}});
         }
         m_Taken.insert(m_Taken.end(), m_Landmark->body.begin(), m_Landmark->body.end());
         return;
