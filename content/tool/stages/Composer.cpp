@@ -144,7 +144,7 @@ void Composer::chooseBackdrop()
 {
     Backdrop& backdrop = m_Scene.backdrop;
     if (m_Landmark) {
-        backdrop = {.photo = &m_Landmark->picture, .centre = vec2(kPictureSide / 2)};
+        backdrop = {.photo = &m_Landmark->picture, .centre = vec2(kPictureSide / 2.f)};
         return;
     }
     backdrop.photo = &m_Library.pixelsOf(m_Photo);

@@ -71,8 +71,8 @@ LandmarkArt::LandmarkArt(const std::string& path) : m_Path(path)
     static const std::regex kScale(R"(scale\(([\d.]+))");
     for (int episode = 1; episode <= kEpisodeCount; ++episode) {
         const std::vector<pugi::xml_node> postcard = picture(fmt::format("episode/citymap/{}.jpg", episode), 3);
-        City& city = m_Cities.emplace_back(symbolOf(postcard[0]), symbolOf(postcard[1]), symbolOf(postcard[2]), "",
-                                           blocks[episode - 1]);
+        City& city = m_Cities.emplace_back(
+            City{symbolOf(postcard[0]), symbolOf(postcard[1]), symbolOf(postcard[2]), "", blocks[episode - 1]});
         for (const pugi::xml_node& use : postcard) {
             if (const std::string symbol = symbolOf(use); city.tree.empty() && std::ranges::count(kTreeKinds, symbol))
                 city.tree = symbol;
