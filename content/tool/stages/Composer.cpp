@@ -372,8 +372,8 @@ Difference Composer::edited(const Prop& prop, Edit edit)
             changed.centre.y += 0.4f * (prop.size - changed.size);
         break;
     case Edit::Move:
-        // A little aside, on the same ground: far enough not to overlap itself much, near enough to be the same one.
-        changed.centre.x += m_Dice.sign() * prop.size * graded(1, 0.8f);
+        // A little aside, on the same ground: about clear of where it stood, near enough to be the same one.
+        changed.centre.x += m_Dice.sign() * prop.size * graded(1.3f, 1);
         if (!prop.standing)
             changed.centre.y += m_Dice.between(-0.4f, 0.4f) * prop.size;
         if (const vec2 drop(0, prop.standing ? kFootDrop * prop.size : 0);
