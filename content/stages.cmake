@@ -3,11 +3,12 @@
 find_package(JPEG REQUIRED)
 target_link_libraries(velmora-content PRIVATE JPEG::JPEG)
 # Packs are made while the game runs, so the tool itself must know where the photographs are.
-target_compile_definitions(velmora-content PRIVATE VELMORA_SHARE_DIR="${VELMORA_SHARE_DIR}")
+target_compile_definitions(velmora-content PRIVATE VELMORA_SHARE_DIR="${VELMORA_SHARE_DIR}"
+    VELMORA_LANDMARK_SHEET="${CMAKE_CURRENT_SOURCE_DIR}/art/landmarks.svg")
 
 # These jobs are the slow ones. They depend on the stage maker's sources rather than on the whole tool, so that work
 # on sheets or sounds does not repeat them.
-file(GLOB stage_maker CONFIGURE_DEPENDS tool/stages/* tool/Image.*)
+file(GLOB stage_maker CONFIGURE_DEPENDS tool/stages/* tool/Image.* tool/Svg.* art/landmarks.svg)
 
 set(stage_tables ${assets_dir}/json/stage.json ${assets_dir}/json/landmark_stage.json)
 add_custom_command(OUTPUT ${stage_tables}

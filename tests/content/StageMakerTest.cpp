@@ -8,6 +8,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <set>
 
@@ -253,6 +254,54 @@ TEST_F(StageMaker, EveryLandmarkCarriesItsNameInEachLanguage)
         const rapidjson::Document landmark = definitionOf(table, number);
         for (const char* language : {"en", "de", "fr", "es", "ko", "pt", "ja", "zh"})
             EXPECT_STRNE(landmark[language].GetString(), "") << number << ' ' << language;
+    }
+}
+
+TEST_F(StageMaker, TheLandmarkStagesOfACityShowItsSkyEachAroundALandmarkOfItsOwn)
+{
+    // The average colour of a square, whose corner is given.
+    const auto average = [](const Image& image, int left, int top, int side) {
+        std::array<int, 3> sum{};
+        for (int y = top; y < top + side; ++y) {
+            for (int x = left; x < left + side; ++x) {
+                const engine::Rgba pixel = image.at(x, y);
+                sum = {sum[0] + pixel.r, sum[1] + pixel.g, sum[2] + pixel.b};
+            }
+        }
+        return std::array{sum[0] / (side * side), sum[1] / (side * side), sum[2] / (side * side)};
+    };
+    const auto postcard = Image::decode(contentsOf("images/episode/citymap/1.jpg"));
+    ASSERT_TRUE(postcard);
+    // Nothing is set into the picture's outermost pixels, which the border covers.
+    const auto sky = average(*postcard, 0, 0, 6);
+
+    std::vector<Image> pictures;
+    for (int number = 1; number <= 4; ++number) {
+        const auto picture =
+            Image::decode(contentsOf(fmt::format("images/stageimg/001/landmark/bg_{:04}.jpg", number)));
+        ASSERT_TRUE(picture);
+        const auto top = average(*picture, 0, 0, 6);
+        for (int channel = 0; channel < 3; ++channel)
+            EXPECT_NEAR(top[channel], sky[channel], 6) << number;
+        pictures.push_back(*picture);
+    }
+
+    // Where the landmark stands, the pictures have little in common.
+    constexpr int kLeft = 170;
+    constexpr int kTop = 120;
+    constexpr int kSide = 160;
+    for (std::size_t first = 0; first < pictures.size(); ++first) {
+        for (std::size_t second = first + 1; second < pictures.size(); ++second) {
+            int change = 0;
+            for (int y = kTop; y < kTop + kSide; ++y) {
+                for (int x = kLeft; x < kLeft + kSide; ++x) {
+                    const engine::Rgba one = pictures[first].at(x, y);
+                    const engine::Rgba other = pictures[second].at(x, y);
+                    change += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b);
+                }
+            }
+            EXPECT_GT(change / (kSide * kSide), 30) << first + 1 << ' ' << second + 1;
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "content/tool/stages/Canvas.h"
 
+#include "content/tool/stages/LandmarkScene.h"
+
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/glm.hpp>
 
@@ -166,8 +168,11 @@ void Canvas::paint(const Tint& tint)
 {
     const glm::mat3 hue = hueRotation(tint.hueTurn);
     forEachPoint(tint.area, [&](vec2 point, vec3& colour) {
-        if (const float share = tint.mask->weightAt(point); share > 0)
-            colour = glm::mix(colour, recoloured(colour, hue, 1), share);
+        if (const float share = tint.mask->weightAt(point); share > 0) {
+            const vec3 changed =
+                tint.landmarkPiece ? tint.landmarkPiece->repainted(colour, tint.paint) : recoloured(colour, hue, 1);
+            colour = glm::mix(colour, changed, share);
+        }
     });
 }
 

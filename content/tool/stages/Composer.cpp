@@ -121,14 +121,16 @@ Scene Composer::compose(const Library& library, const Stage& stage, int step)
         if (std::ssize(composer.m_Scene.differences) == stage.candidateCount())
             return composer.m_Scene;
     }
-    fail("{} has no room for the differences of {}", composer.m_Photo.file, stage.pictureFile(step));
+    fail("{} has no room for the differences of {}",
+         composer.m_Landmark ? "the landmark's scene" : composer.m_Photo.file, stage.pictureFile(step));
 }
 
 Composer::Composer(const Library& library, const Stage& stage, int step)
     : m_Library(library), m_Stage(stage), m_Step(step), m_Photo(dealPhoto(library, stage, step)),
+      m_Landmark(stage.isLandmark ? &library.landmarkScene(stage.number) : nullptr),
       m_Dice(kSeed + stage.number * 10 + (stage.isLandmark ? 0 : step)),
-      m_Theme(stage.isLandmark ? sightseeingTheme() : *m_Dice.pick(m_Photo.themes)),
-      m_Country(stage.isLandmark ? m_Theme : countryTheme(stage.episode()))
+      m_Theme(stage.isLandmark ? library.landmarkTheme(stage.episode()) : *m_Dice.pick(m_Photo.themes)),
+      m_Country(countryTheme(stage.episode()))
 {
 }
 
@@ -141,6 +143,10 @@ float Composer::graded(float early, float late) const
 void Composer::chooseBackdrop()
 {
     Backdrop& backdrop = m_Scene.backdrop;
+    if (m_Landmark) {
+        backdrop = {.photo = &m_Landmark->picture, .centre = vec2(kPictureSide / 2.f)};
+        return;
+    }
     backdrop.photo = &m_Library.pixelsOf(m_Photo);
     const vec2 size = backdrop.photoSize();
     const float side = std::min(size.x, size.y) * m_Dice.between(m_Photo.closestCrop, 1);
@@ -160,6 +166,27 @@ void Composer::tintPiece()
     // Room round the piece for the soft edge of its outline, and round that for the frame's own rim.
     constexpr int kEdgeRoom = 4;
     constexpr int kRim = 2;
+    if (m_Landmark) {
+        // A landmark has several pieces to recolour, and props keep off all of it.
+        constexpr int kLandmarkTints = 4;
+        std::vector<const LandmarkPiece*> pieces;
+        for (const LandmarkPiece& piece : m_Landmark->pieces)
+            pieces.push_back(&piece);
+        m_Dice.shuffle(pieces);
+        for (const LandmarkPiece* piece : pieces) {
+            // Two pieces of one colour, such as a pair of towers, would look like one change that needs two taps.
+            const auto twin = [&](const Difference& other) {
+                return other.tint && other.tint->landmarkPiece && other.tint->landmarkPiece->matches(*piece);
+            };
+            if (std::ssize(m_Scene.differences) < kLandmarkTints && std::ranges::none_of(m_Scene.differences, twin))
+                offer({.tint = Tint{.area = piece->mask->bounds().grown(kRim),
+                                    .mask = piece->mask,
+                                    .landmarkPiece = piece,
+                                    .paint = piece->choosePaint(m_Dice, graded(0, 1))}});
+        }
+        m_Taken.insert(m_Taken.end(), m_Landmark->body.begin(), m_Landmark->body.end());
+        return;
+    }
     if (m_Photo.pieces.empty() || m_Dice.chance(0.25f))
         return;
 
@@ -182,7 +209,11 @@ void Composer::tintPiece()
 void Composer::placeProps()
 {
     constexpr int kAttempts = 120;
-    const int wanted = static_cast<int>(graded(13, 22)) + (m_Stage.isLandmark ? 2 : 0);
+    // Around a landmark there is less room, and the landmark is what the player looks at: as many props as the
+    // differences need that its pieces do not make, and a few more that stay the same.
+    const int wanted = m_Landmark ? m_Stage.candidateCount() - static_cast<int>(m_Scene.differences.size()) +
+                                        static_cast<int>(graded(3, 6))
+                                  : static_cast<int>(graded(13, 22));
     for (int attempt = 0; attempt < kAttempts && std::ssize(m_Scene.props) < wanted; ++attempt) {
         const std::optional<Prop> prop = propAt(roomyPoint());
         if (!prop)
@@ -201,6 +232,8 @@ void Composer::editProps()
 {
     // Each kind has its turn; the second round goes to plain edits early on, and to sly ones later.
     std::vector<Edit> edits = {Edit::Remove, Edit::Add, Edit::Replace, Edit::Recolour, Edit::Mirror, Edit::Resize};
+    if (m_Landmark)
+        edits = {Edit::Remove, Edit::Add, Edit::Move, Edit::Resize, Edit::Move, Edit::Replace};
     for (const auto& [plain, sly] : {std::pair(Edit::Remove, Edit::Mirror), std::pair(Edit::Add, Edit::Resize),
                                      std::pair(Edit::Recolour, Edit::Recolour)})
         edits.push_back(m_Dice.chance(graded(0, 0.9f)) ? sly : plain);
@@ -223,6 +256,8 @@ void Composer::editProps()
 
 Habitat Composer::habitatAt(vec2 point) const
 {
+    if (m_Landmark)
+        return m_Landmark->habitatAt(point);
     const Backdrop& backdrop = m_Scene.backdrop;
     return m_Photo.habitatAt(backdrop.toPhoto(point) / backdrop.photoSize());
 }
@@ -291,7 +326,7 @@ std::optional<Prop> Composer::propAt(vec2 point)
         return {};
 
     prop.standing = habitat == Habitat::Ground || habitat == Habitat::Water;
-    prop.size = graded(70, 53) * m_Dice.between(0.82f, 1.18f);
+    prop.size = graded(70, 53) * m_Dice.between(0.82f, 1.18f) * (m_Landmark ? 0.85f : 1);
     prop.tilt = m_Dice.between(-1, 1) * (prop.standing ? 0.07f : habitat == Habitat::Air ? 0.22f : 0.45f);
     prop.mirrored = m_Dice.chance(0.5f);
     // Decoys: later on, an odd colour alone no longer gives a difference away.
@@ -335,6 +370,15 @@ Difference Composer::edited(const Prop& prop, Edit edit)
         changed.size *= graded(0.56f, 0.7f);
         if (prop.standing)
             changed.centre.y += 0.4f * (prop.size - changed.size);
+        break;
+    case Edit::Move:
+        // A little aside, on the same ground: about clear of where it stood, near enough to be the same one.
+        changed.centre.x += m_Dice.sign() * prop.size * graded(1.3f, 1);
+        if (!prop.standing)
+            changed.centre.y += m_Dice.between(-0.4f, 0.4f) * prop.size;
+        if (const vec2 drop(0, prop.standing ? kFootDrop * prop.size : 0);
+            habitatAt(changed.centre + drop) != habitatAt(prop.centre + drop))
+            changed = prop;
         break;
     }
     // Otherwise the odd one out would always be on the right.

@@ -13,7 +13,7 @@ public:
     static Scene compose(const Library& library, const Stage& stage, int step);
 
 private:
-    enum class Edit { Remove, Add, Replace, Recolour, Mirror, Resize };
+    enum class Edit { Remove, Add, Replace, Recolour, Mirror, Resize, Move };
 
     Composer(const Library& library, const Stage& stage, int step);
 
@@ -40,6 +40,8 @@ private:
     Stage m_Stage;
     int m_Step;
     const Photo& m_Photo;
+    // Only for a landmark stage: its picture, which stands in for the photo.
+    const LandmarkScene* m_Landmark;
     Dice m_Dice;
     const Theme& m_Theme;
     // Landmark stages keep to their theme.

@@ -100,17 +100,11 @@ float asymmetryOf(const Image& image, glm::vec2 centre)
     return least;
 }
 
-Figure figureOf(const FT_Bitmap& bitmap)
+// Takes premultiplied colours with a clear margin round them.
+Figure figureOf(Image colours)
 {
     Figure figure;
-    figure.colours = Image(bitmap.width + 2 * kMargin, bitmap.rows + 2 * kMargin);
-    for (unsigned y = 0; y < bitmap.rows; ++y) {
-        for (unsigned x = 0; x < bitmap.width; ++x) {
-            const unsigned char* bgra = bitmap.buffer + y * bitmap.pitch + x * sizeof(Pixel);
-            figure.colours.at(x + kMargin, y + kMargin) = {bgra[2], bgra[1], bgra[0], bgra[3]};
-        }
-    }
-
+    figure.colours = std::move(colours);
     figure.shadow = figure.colours;
     for (int pass = 0; pass < 2 * kBlurPasses; ++pass)
         figure.shadow = blurredAndTransposed(figure.shadow);
@@ -131,7 +125,35 @@ Figure figureOf(const FT_Bitmap& bitmap)
     return figure;
 }
 
+Figure figureOf(const FT_Bitmap& bitmap)
+{
+    Image colours(bitmap.width + 2 * kMargin, bitmap.rows + 2 * kMargin);
+    for (unsigned y = 0; y < bitmap.rows; ++y) {
+        for (unsigned x = 0; x < bitmap.width; ++x) {
+            const unsigned char* bgra = bitmap.buffer + y * bitmap.pitch + x * sizeof(Pixel);
+            colours.at(x + kMargin, y + kMargin) = {bgra[2], bgra[1], bgra[0], bgra[3]};
+        }
+    }
+    return figureOf(std::move(colours));
+}
+
 } // namespace
+
+Figure Figure::fromPicture(const Image& picture)
+{
+    Image colours(picture.width() + 2 * kMargin, picture.height() + 2 * kMargin);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const Pixel pixel = picture.at(x, y);
+            const auto premultiplied = [&](std::uint8_t level) {
+                return static_cast<std::uint8_t>((level * pixel.a + 127) / 255);
+            };
+            colours.at(x + kMargin, y + kMargin) = {premultiplied(pixel.r), premultiplied(pixel.g),
+                                                    premultiplied(pixel.b), pixel.a};
+        }
+    }
+    return figureOf(std::move(colours));
+}
 
 std::map<char32_t, Figure> Figure::load(const std::string& fontFile, std::u32string_view characters)
 {

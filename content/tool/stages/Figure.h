@@ -23,6 +23,8 @@ struct Figure {
     // The share of its ink that its mirror image moves: 0 for a symmetric drawing, upright or leaning.
     float asymmetry = 0;
 
+    // From a drawing with straight alpha and a clear edge.
+    static Figure fromPicture(const Image& picture);
     static std::map<char32_t, Figure> load(const std::string& fontFile, std::u32string_view characters);
 };
 

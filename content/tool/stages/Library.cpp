@@ -4,6 +4,7 @@
 #include "content/tool/stages/Countries.h"
 #include "content/tool/stages/Jpeg.h"
 #include "content/tool/stages/Parallel.h"
+#include "content/tool/stages/Stage.h"
 
 #include <glm/common.hpp>
 
@@ -34,6 +35,7 @@ Scene sceneOf(const Photo& photo, const Image& pixels)
 } // namespace
 
 Library::Library(unsigned threads)
+    : m_LandmarkArt(VELMORA_LANDMARK_SHEET), m_LandmarkScenes(std::make_unique<Drawn[]>(kEpisodeCount * 4))
 {
     m_Photos = mapInParallel(allPhotos(), threads, [](const Photo& photo) {
         return jpeg::decode(readFile(sharedFile(photo.file)), kPhotoSide);
@@ -49,7 +51,24 @@ Library::Library(unsigned threads)
     for (const Photo& photo : allPhotos())
         std::ranges::for_each(photo.themes, add);
     std::ranges::for_each(allCountryThemes(), add);
+    for (int episode = 1; episode <= kEpisodeCount; ++episode)
+        m_LandmarkThings.push_back(landmarkThings(m_LandmarkArt.city(episode).tree));
+    // The themes view the things, so these stay where they are from now on.
+    for (const LandmarkThings& things : m_LandmarkThings)
+        m_LandmarkThemes.push_back(things.theme());
+    // The sheet's own figures stand in the private-use area.
+    for (const Theme& theme : m_LandmarkThemes)
+        add(&theme);
+    std::erase_if(characters, [](char32_t character) { return character >= U'\uE000' && character <= U'\uF8FF'; });
     m_Figures = Figure::load(sharedFile("fonts/truetype/noto/NotoColorEmoji.ttf"), characters);
+    m_Figures.merge(drawSheetFigures(m_LandmarkArt));
+}
+
+const LandmarkScene& Library::landmarkScene(int number) const
+{
+    Drawn& drawn = m_LandmarkScenes[number - 1];
+    std::call_once(drawn.once, [&] { drawn.scene = LandmarkScene::draw(m_LandmarkArt, number); });
+    return drawn.scene;
 }
 
 bool Library::lookAlike(const Photo& first, const Photo& second) const

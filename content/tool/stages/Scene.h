@@ -12,6 +12,8 @@
 // The plan of one picture and its differences. Positions are picture pixels from the top left; angles are radians.
 namespace content {
 
+struct LandmarkPiece;
+
 constexpr int kPictureSide = 500;
 constexpr Rect kPictureArea = {0, 0, kPictureSide, kPictureSide};
 
@@ -50,6 +52,9 @@ struct Tint {
     // Shared by the copies of a plan.
     std::shared_ptr<const Mask> mask;
     float hueTurn = 0;
+    // A piece of a drawn landmark takes a new colour instead.
+    const LandmarkPiece* landmarkPiece = nullptr;
+    glm::vec3 paint{};
 };
 
 // One candidate: what the left picture shows inside the frame, and what the right one shows instead.
