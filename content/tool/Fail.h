@@ -11,6 +11,8 @@ namespace content {
 template <typename... Args>
 [[noreturn]] void fail(fmt::format_string<Args...> format, Args&&... args)
 {
+    // What was printed before, such as the figures that led to the failure, must not be lost with the buffer.
+    std::fflush(stdout);
     fmt::print(stderr, "velmora-content: {}\n", fmt::format(format, std::forward<Args>(args)...));
     std::_Exit(EXIT_FAILURE);
 }
