@@ -27,7 +27,6 @@ constexpr float kFootDrop = 0.25f;
 // The border drawn round the picture hides its outermost pixels.
 constexpr Rect kUsableArea = {8, 8, 488, 488};
 
-// Photos are dealt from shuffled decks, so that each has its turn before any comes again.
 // Deals the photos of each stage, in turn, from those left in the deck: the first that looks like none dealt to it.
 // Tells whether every stage got photos unlike each other.
 bool keepLookalikesApart(const Library& library, std::vector<const Photo*>& deck, int perStage)
@@ -47,19 +46,18 @@ bool keepLookalikesApart(const Library& library, std::vector<const Photo*>& deck
     return apart;
 }
 
+// Photos are dealt from shuffled decks, so that each has its turn before any comes again.
 const Photo& dealPhoto(const Library& library, const Stage& stage, int step)
 {
     constexpr int kShuffles = 100;
     std::vector<const Photo*> deck;
-    for (const Photo& photo : allPhotos()) {
-        if (!stage.isLandmark || std::ranges::count(photo.themes, &sightseeingTheme()))
-            deck.push_back(&photo);
-    }
+    for (const Photo& photo : allPhotos())
+        deck.push_back(&photo);
     const int stagesPerDeck = std::ssize(deck) / stage.stepCount();
     Dice dice(kSeed - (stage.number - 1) / stagesPerDeck);
     dice.shuffle(deck);
     // Another shuffle, until the stages of the deck are dealt photos that look apart.
-    for (int shuffle = 0; !stage.isLandmark && !keepLookalikesApart(library, deck, stage.stepCount()); ++shuffle) {
+    for (int shuffle = 0; !keepLookalikesApart(library, deck, stage.stepCount()); ++shuffle) {
         if (shuffle == kShuffles)
             fail("the photos look too much alike to deal {}", stage.pictureFile(step));
         dice.shuffle(deck);
@@ -122,14 +120,15 @@ Scene Composer::compose(const Library& library, const Stage& stage, int step)
             return composer.m_Scene;
     }
     fail("{} has no room for the differences of {}",
-         composer.m_Landmark ? "the landmark's scene" : composer.m_Photo.file, stage.pictureFile(step));
+         composer.m_Landmark ? "the landmark's scene" : composer.m_Photo->file, stage.pictureFile(step));
 }
 
 Composer::Composer(const Library& library, const Stage& stage, int step)
-    : m_Library(library), m_Stage(stage), m_Step(step), m_Photo(dealPhoto(library, stage, step)),
+    : m_Library(library), m_Stage(stage), m_Step(step),
+      m_Photo(stage.isLandmark ? nullptr : &dealPhoto(library, stage, step)),
       m_Landmark(stage.isLandmark ? &library.landmarkScene(stage.number) : nullptr),
       m_Dice(kSeed + stage.number * 10 + (stage.isLandmark ? 0 : step)),
-      m_Theme(stage.isLandmark ? library.landmarkTheme(stage.episode()) : *m_Dice.pick(m_Photo.themes)),
+      m_Theme(stage.isLandmark ? library.landmarkTheme(stage.episode()) : *m_Dice.pick(m_Photo->themes)),
       m_Country(countryTheme(stage.episode()))
 {
 }
@@ -147,16 +146,16 @@ void Composer::chooseBackdrop()
         backdrop = {.photo = &m_Landmark->picture, .centre = vec2(kPictureSide / 2.f)};
         return;
     }
-    backdrop.photo = &m_Library.pixelsOf(m_Photo);
+    backdrop.photo = &m_Library.pixelsOf(*m_Photo);
     const vec2 size = backdrop.photoSize();
-    const float side = std::min(size.x, size.y) * m_Dice.between(m_Photo.closestCrop, 1);
+    const float side = std::min(size.x, size.y) * m_Dice.between(m_Photo->closestCrop, 1);
     backdrop.reduction = side / kPictureSide;
 
     const vec2 drift = {m_Dice.between(-0.3f, 0.3f), m_Dice.between(-0.18f, 0.18f)};
-    backdrop.centre = glm::clamp(m_Photo.subject * size + drift * side, vec2(side / 2), size - side / 2);
+    backdrop.centre = glm::clamp(m_Photo->subject * size + drift * side, vec2(side / 2), size - side / 2);
     backdrop.mirrored = m_Dice.chance(0.5f);
 
-    backdrop.exposure = m_Photo.exposure * m_Dice.between(1, 1.12f) * gradeOf(m_Stage, m_Step);
+    backdrop.exposure = m_Photo->exposure * m_Dice.between(1, 1.12f) * gradeOf(m_Stage, m_Step);
 }
 
 void Composer::tintPiece()
@@ -187,11 +186,11 @@ void Composer::tintPiece()
         m_Taken.insert(m_Taken.end(), m_Landmark->body.begin(), m_Landmark->body.end());
         return;
     }
-    if (m_Photo.pieces.empty() || m_Dice.chance(0.25f))
+    if (m_Photo->pieces.empty() || m_Dice.chance(0.25f))
         return;
 
     const Backdrop& backdrop = m_Scene.backdrop;
-    const Piece& piece = m_Dice.pick(m_Photo.pieces);
+    const Piece& piece = m_Dice.pick(m_Photo->pieces);
     const vec2 hundredth = backdrop.photoSize() / 100.f;
     const glm::ivec2 centre = glm::round(backdrop.fromPhoto(piece.centre * hundredth));
     const glm::ivec2 radius = glm::round(piece.radius * hundredth / backdrop.reduction);
@@ -259,7 +258,7 @@ Habitat Composer::habitatAt(vec2 point) const
     if (m_Landmark)
         return m_Landmark->habitatAt(point);
     const Backdrop& backdrop = m_Scene.backdrop;
-    return m_Photo.habitatAt(backdrop.toPhoto(point) / backdrop.photoSize());
+    return m_Photo->habitatAt(backdrop.toPhoto(point) / backdrop.photoSize());
 }
 
 // The emptiest of a few random points, which spreads the props evenly but not in rows.

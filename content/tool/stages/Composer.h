@@ -39,12 +39,12 @@ private:
     const Library& m_Library;
     Stage m_Stage;
     int m_Step;
-    const Photo& m_Photo;
-    // Only for a landmark stage: its picture, which stands in for the photo.
+    // A normal stage's photo, or a landmark stage's picture, which stands in for it: one of the two is null.
+    const Photo* m_Photo;
     const LandmarkScene* m_Landmark;
     Dice m_Dice;
     const Theme& m_Theme;
-    // Landmark stages keep to their theme.
+    // Where most of the objects come from.
     const Theme& m_Country;
     Scene m_Scene;
     // What each prop and the tinted piece take up.

@@ -189,9 +189,4 @@ std::span<const Photo> allPhotos()
     return kPhotos;
 }
 
-const Theme& sightseeingTheme()
-{
-    return kSightseeing;
-}
-
 } // namespace content

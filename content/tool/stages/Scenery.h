@@ -50,7 +50,4 @@ struct Photo {
 
 std::span<const Photo> allPhotos();
 
-// Landmark stages show this theme, in the photos that list it.
-const Theme& sightseeingTheme();
-
 } // namespace content
