@@ -68,7 +68,6 @@ glm::mat3 hueRotation(float angle)
 // Gives back half of the lightness that the rotation changes, or every red would become a glaring green.
 vec3 recoloured(vec3 colour, const glm::mat3& rotation, float alpha)
 {
-    constexpr vec3 kLuma = {0.299f, 0.587f, 0.114f};
     const vec3 turned = glm::max(rotation * colour, 0.f);
     const float lightness = (glm::dot(colour, kLuma) + 0.01f) / (glm::dot(turned, kLuma) + 0.01f);
     return glm::min(turned * std::sqrt(lightness), alpha);

@@ -8,6 +8,8 @@ enum class Side { Left, Right };
 
 // How plainly the eye sees a change of each channel: keenest on green and dullest on blue.
 constexpr glm::vec3 kEyeSensitivity = {0.55f, 0.72f, 0.42f};
+// The share of each channel in a colour's lightness.
+constexpr glm::vec3 kLuma = {0.299f, 0.587f, 0.114f};
 
 // Paints a part of a scene: every pixel for the real picture, or one in every few as a cheap sketch to judge it by.
 class Canvas {

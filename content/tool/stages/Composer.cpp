@@ -162,8 +162,7 @@ void Composer::tintPiece()
 {
     // A larger piece would be seen at a glance.
     constexpr int kLongestSide = 210;
-    // Room round the piece for the soft edge of its outline, and round that for the frame's own rim.
-    constexpr int kEdgeRoom = 4;
+    // Room round the soft edge of its outline for the frame's own rim.
     constexpr int kRim = 2;
     if (m_Landmark) {
         // A landmark has several pieces to recolour, and props keep off all of it.
@@ -195,11 +194,12 @@ void Composer::tintPiece()
     const glm::ivec2 centre = glm::round(backdrop.fromPhoto(piece.centre * hundredth));
     const glm::ivec2 radius = glm::round(piece.radius * hundredth / backdrop.reduction);
     const Rect ellipse = {centre.x - radius.x, centre.y - radius.y, 2 * radius.x, 2 * radius.y};
-    if (std::max(ellipse.width, ellipse.height) > kLongestSide || !kPictureArea.contains(ellipse.grown(kEdgeRoom)))
+    if (std::max(ellipse.width, ellipse.height) > kLongestSide ||
+        !kPictureArea.contains(ellipse.grown(Mask::kEdgeRoom)))
         return;
 
-    const auto mask =
-        std::make_shared<const Mask>(Canvas(backdrop, ellipse.grown(kEdgeRoom)).selection(piece, ellipse).outlined());
+    const auto mask = std::make_shared<const Mask>(
+        Canvas(backdrop, ellipse.grown(Mask::kEdgeRoom)).selection(piece, ellipse).outlined());
     const Tint tint = {mask->bounds().grown(kRim), mask, chooseHueTurn()};
     if (mask->total() > 0 && offer({.tint = tint}))
         m_Taken.push_back(tint.area);

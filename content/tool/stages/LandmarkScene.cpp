@@ -1,8 +1,9 @@
 #include "content/tool/stages/LandmarkScene.h"
 
 #include "content/tool/Svg.h"
+#include "content/tool/stages/Canvas.h"
 #include "content/tool/stages/Dice.h"
-#include "content/tool/stages/Scene.h"
+#include "content/tool/stages/Flood.h"
 
 #include <fmt/core.h>
 #include <glm/glm.hpp>
@@ -27,9 +28,6 @@ constexpr float kEnlargement = 2.f;
 constexpr float kLargestScale = 3.3f;
 constexpr int kBandHeight = 12;
 constexpr int kBodyMargin = 6;
-// Room round a piece for the soft edge of its mask.
-constexpr int kEdgeRoom = 4;
-constexpr glm::vec3 kLuma = {0.299f, 0.587f, 0.114f};
 // The middle tones of the sheet's coloured materials: red, gold, copper, glass, navy, green, pink, violet and tile.
 constexpr glm::vec3 kPaints[] = {{0.94f, 0.42f, 0.36f}, {1.f, 0.82f, 0.31f},   {0.49f, 0.8f, 0.7f},
                                  {0.58f, 0.82f, 0.94f}, {0.32f, 0.47f, 0.73f}, {0.51f, 0.79f, 0.39f},
@@ -77,30 +75,17 @@ std::string backgroundOf(const LandmarkArt::Landmark& landmark, const LandmarkAr
 }
 
 // Pixels of one colour that touch, found by flooding from `start`; the colour may drift slowly, as in a gradient.
-std::vector<int> flood(const Image& layer, int start, std::vector<bool>& seen)
+std::vector<int> regionAt(const Image& layer, int start, std::vector<bool>& seen)
 {
     constexpr int kDrift = 10;
     const auto close = [&](const Pixel& a, const Pixel& b) {
         return b.a == 255 && std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= kDrift;
     };
-    std::vector<int> found = {start};
+    const auto pixel = [&](int index) { return layer.at(index % layer.width(), index / layer.width()); };
     seen[start] = true;
-    for (std::size_t next = 0; next < found.size(); ++next) {
-        const int x = found[next] % layer.width();
-        const int y = found[next] / layer.width();
-        for (const auto& [dx, dy] : {std::pair(1, 0), {-1, 0}, {0, 1}, {0, -1}}) {
-            const int nx = x + dx;
-            const int ny = y + dy;
-            if (nx < 0 || ny < 0 || nx >= layer.width() || ny >= layer.height())
-                continue;
-            const int index = ny * layer.width() + nx;
-            if (!seen[index] && close(layer.at(x, y), layer.at(nx, ny))) {
-                seen[index] = true;
-                found.push_back(index);
-            }
-        }
-    }
-    return found;
+    return flood(layer.width(), layer.height(), {start}, [&](int from, int next) {
+        return !seen[next] && close(pixel(from), pixel(next)) && (seen[next] = true);
+    });
 }
 
 std::optional<LandmarkPiece> pieceOf(const Image& layer, const std::vector<int>& pixels)
@@ -130,7 +115,7 @@ std::optional<LandmarkPiece> pieceOf(const Image& layer, const std::vector<int>&
         return {};
 
     // The mask's soft edge covers the outline about the piece, so that none of the old colour is left beside it.
-    Mask selection(Rect{low.x, low.y, size.x, size.y}.grown(kEdgeRoom));
+    Mask selection(Rect{low.x, low.y, size.x, size.y}.grown(Mask::kEdgeRoom));
     for (const int index : pixels)
         selection.at(index % layer.width(), index / layer.width()) = Mask::kSure;
     LandmarkPiece piece = {std::make_shared<const Mask>(selection.outlined()), sum / static_cast<float>(pixels.size())};
@@ -145,7 +130,7 @@ std::vector<LandmarkPiece> piecesOf(const Image& layer)
     for (int index = 0; index < std::ssize(seen); ++index) {
         if (seen[index] || layer.at(index % layer.width(), index / layer.width()).a != 255)
             continue;
-        if (std::optional<LandmarkPiece> piece = pieceOf(layer, flood(layer, index, seen)))
+        if (std::optional<LandmarkPiece> piece = pieceOf(layer, regionAt(layer, index, seen)))
             pieces.push_back(std::move(*piece));
     }
     return pieces;
@@ -193,12 +178,11 @@ glm::vec3 LandmarkPiece::choosePaint(Dice& dice, float subtlety) const
 {
     // Far enough from the piece's colour that nobody would call the two alike, in the eye's own weighting; the
     // subtler, the more it keeps to the nearest of those.
-    constexpr glm::vec3 kSensitivity = {0.55f, 0.72f, 0.42f};
     constexpr float kLeastGap = 0.22f;
     constexpr float kSubtlestShare = 0.4f;
     std::vector<std::pair<float, glm::vec3>> paints;
     for (const glm::vec3 paint : kPaints) {
-        if (const float gap = glm::length((repainted(colour, paint) - colour) * kSensitivity); gap > kLeastGap)
+        if (const float gap = glm::length((repainted(colour, paint) - colour) * kEyeSensitivity); gap > kLeastGap)
             paints.emplace_back(gap, paint);
     }
     if (paints.empty())

@@ -1,5 +1,7 @@
 #include "content/tool/stages/Mask.h"
 
+#include "content/tool/stages/Flood.h"
+
 #include <glm/common.hpp>
 
 #include <algorithm>
@@ -12,22 +14,7 @@ constexpr int kSmoothing = 2;
 constexpr int kSpur = 1;
 constexpr int kEdge = 1;
 
-constexpr glm::ivec2 kNeighbours[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
-
 } // namespace
-
-std::vector<int> Mask::flood(std::vector<int> queue, const auto& take) const
-{
-    for (std::size_t next = 0; next < queue.size(); ++next) {
-        const int x = queue[next] % m_Area.width;
-        const int y = queue[next] / m_Area.width;
-        for (const glm::ivec2 step : kNeighbours) {
-            if (within(x + step.x, y + step.y) && take(queue[next], index(x + step.x, y + step.y)))
-                queue.push_back(index(x + step.x, y + step.y));
-        }
-    }
-    return queue;
-}
 
 Mask::Mask(const Rect& area) : m_Area(area), m_Weights(static_cast<std::size_t>(area.width * area.height)) {}
 
@@ -69,8 +56,9 @@ Mask Mask::outlined() const
         if (seen[start] || m_Weights[start] < kSure)
             continue;
         seen[start] = true;
-        std::vector<int> part = flood(
-            {start}, [&](int, int next) { return !seen[next] && m_Weights[next] >= kSure && (seen[next] = true); });
+        std::vector<int> part = flood(m_Area.width, m_Area.height, {start}, [&](int, int next) {
+            return !seen[next] && m_Weights[next] >= kSure && (seen[next] = true);
+        });
         if (part.size() > largest.size())
             largest = std::move(part);
     }
@@ -95,7 +83,7 @@ void Mask::keepConnected(const std::vector<int>& seeds)
     std::vector<int> depth(m_Weights.size(), -1);
     for (const int seed : seeds)
         depth[seed] = 0;
-    flood(seeds, [&](int from, int next) {
+    flood(m_Area.width, m_Area.height, seeds, [&](int from, int next) {
         if (depth[next] >= 0 || m_Weights[next] < kLikely)
             return false;
         depth[next] = m_Weights[next] >= kSure ? 0 : depth[from] + 1;
@@ -119,7 +107,8 @@ void Mask::fillHoles()
             }
         }
     }
-    flood(edge, [&](int, int next) { return !outside[next] && m_Weights[next] == 0 && (outside[next] = true); });
+    flood(m_Area.width, m_Area.height, edge,
+          [&](int, int next) { return !outside[next] && m_Weights[next] == 0 && (outside[next] = true); });
     for (std::size_t i = 0; i < m_Weights.size(); ++i)
         m_Weights[i] = outside[i] ? 0.f : 1.f;
 }

@@ -14,6 +14,8 @@ public:
     // Weights of a rough selection: what surely belongs to the piece, and what may if it touches that.
     static constexpr float kSure = 1;
     static constexpr float kLikely = 0.5f;
+    // The room that `outlined` needs round a selection for its soft edge.
+    static constexpr int kEdgeRoom = 4;
 
     Mask() = default;
     explicit Mask(const Rect& area);
@@ -31,16 +33,12 @@ public:
 
     // Turns a rough selection into one piece: the largest part that is sure, with what is likely and touches it, its
     // holes filled, its outline smoothed and a soft edge just outside the outline, which hides the old colour of
-    // pixels that the outline cuts. Keep a few pixels of room round the selection for the edge.
+    // pixels that the outline cuts.
     Mask outlined() const;
 
 private:
     int index(int x, int y) const { return y * m_Area.width + x; }
     bool within(int x, int y) const { return x >= 0 && y >= 0 && x < m_Area.width && y < m_Area.height; }
-
-    // Visits the pixels that `take(from, next)` accepts, from the first in the queue on, by the four sides of each;
-    // gives all that it visited. Pixels are indices into the area.
-    std::vector<int> flood(std::vector<int> queue, const auto& take) const;
 
     // Each of these works on the weights as they are, in the area's own pixels.
     void keepConnected(const std::vector<int>& seeds);
