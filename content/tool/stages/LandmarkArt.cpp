@@ -15,8 +15,6 @@
 namespace content {
 namespace {
 
-constexpr int kLandmarksPerCity = 4;
-
 // The symbols that a picture uses, in the order it draws them.
 std::vector<pugi::xml_node> usesOf(const pugi::xml_node& picture)
 {
@@ -80,8 +78,8 @@ LandmarkArt::LandmarkArt(const std::string& path) : m_Path(path)
         // A city that the postcard shows without trees has palms on its coast, and trees of its parks elsewhere.
         if (city.tree.empty())
             city.tree = city.near == "near-coast" ? "palm" : "park-tree";
-        for (int place = 1; place <= kLandmarksPerCity; ++place) {
-            const int number = (episode - 1) * kLandmarksPerCity + place;
+        for (int place = 1; place <= kLandmarksPerEpisode; ++place) {
+            const int number = (episode - 1) * kLandmarksPerEpisode + place;
             const std::vector<pugi::xml_node> popup = picture(fmt::format("landmark/{}.png", number), 2);
             std::smatch scale;
             const std::string transform = popup[1].attribute("transform").value();

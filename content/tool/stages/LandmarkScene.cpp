@@ -4,6 +4,7 @@
 #include "content/tool/stages/Canvas.h"
 #include "content/tool/stages/Dice.h"
 #include "content/tool/stages/Flood.h"
+#include "content/tool/stages/Stage.h"
 
 #include <fmt/core.h>
 #include <glm/glm.hpp>
@@ -196,7 +197,7 @@ glm::vec3 LandmarkPiece::choosePaint(Dice& dice, float subtlety) const
 LandmarkScene LandmarkScene::draw(const LandmarkArt& art, int number)
 {
     const LandmarkArt::Landmark& landmark = art.landmark(number);
-    const LandmarkArt::City& city = art.city((number - 1) / 4 + 1);
+    const LandmarkArt::City& city = art.city(Stage{number, true}.episode());
     const std::string ground = groundOf(landmark, city);
 
     LandmarkScene scene;

@@ -35,7 +35,8 @@ Scene sceneOf(const Photo& photo, const Image& pixels)
 } // namespace
 
 Library::Library(unsigned threads)
-    : m_LandmarkArt(VELMORA_LANDMARK_SHEET), m_LandmarkScenes(std::make_unique<Drawn[]>(kEpisodeCount * 4))
+    : m_LandmarkArt(VELMORA_LANDMARK_SHEET),
+      m_LandmarkScenes(std::make_unique<Drawn[]>(kEpisodeCount * kLandmarksPerEpisode))
 {
     m_Photos = mapInParallel(allPhotos(), threads, [](const Photo& photo) {
         return jpeg::decode(readFile(sharedFile(photo.file)), kPhotoSide);

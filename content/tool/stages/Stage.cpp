@@ -7,7 +7,7 @@ namespace {
 
 int countPerEpisode(bool isLandmark)
 {
-    return isLandmark ? 4 : 20;
+    return isLandmark ? kLandmarksPerEpisode : kStagesPerEpisode;
 }
 
 std::string folderOf(const Stage& stage)

@@ -6,6 +6,8 @@
 namespace content {
 
 constexpr int kEpisodeCount = 27;
+constexpr int kStagesPerEpisode = 20;
+constexpr int kLandmarksPerEpisode = 4;
 
 // A stage or a landmark stage: where it lies on the journey, and the names that the game looks for.
 struct Stage {
